@@ -1,0 +1,82 @@
+// Editor-style actions and host state calls race a running audio thread. Built with
+// ThreadSanitizer, which ends the run with an error at the first data race it sees.
+
+#include "engine/EngineRig.h"
+#include "engine/TempoSync.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#if ! defined(__SANITIZE_THREAD__)
+ #error "this suite only means something under -fsanitize=thread"
+#endif
+
+namespace
+{
+constexpr int editorRounds = 4000;
+}
+
+TEST (EditorRaces, EditorAndHostCallsAgainstProcessing)
+{
+    VantoroAudioProcessor processor;
+    testsupport::FixedPlayHead head;
+    head.position.setBpm (128.0);
+    head.position.setTimeSignature (juce::AudioPlayHead::TimeSignature { 4, 4 });
+    processor.setPlayHead (&head);
+    processor.prepareToPlay (48000.0, 128);
+
+    std::atomic<bool> running { true };
+    std::atomic<int> blocks { 0 };
+
+    std::thread audio ([&]
+                       {
+                           juce::AudioBuffer<float> buffer (2, 128);
+                           juce::MidiBuffer midi;
+                           juce::Random random (1);
+                           while (running.load())
+                           {
+                               for (int c = 0; c < 2; ++c)
+                                   for (int i = 0; i < 128; ++i)
+                                       buffer.setSample (c, i, random.nextFloat() - 0.5f);
+                               processor.processBlock (buffer, midi);
+                               blocks.fetch_add (1);
+                           }
+                       });
+
+    std::thread host ([&]
+                      {
+                          for (int i = 0; i < editorRounds / 4; ++i)
+                          {
+                              juce::MemoryBlock state;
+                              processor.getStateInformation (state);
+                              processor.setStateInformation (state.getData(), (int) state.getSize());
+                          }
+                      });
+
+    for (int i = 0; i < editorRounds; ++i)
+    {
+        processor.HighPass = (float) (20 + i % 2000);
+        processor.LowPass = (float) (20000 - i % 15000);
+        processor.Width = (float) (i % 11) / 10.0f;
+        processor.Feedback = (float) (i % 10) / 10.0f;
+        processor.PingPong = ! processor.PingPong;
+        processor.InBpmMode = (i % 3) != 0;
+        processor.BpmKnobSelection = i % 7;
+        processor.TimeBPM = noteDivisionTable[(size_t) (i % 7)].quarterNotes;
+        if (i % 50 == 0)
+        {
+            processor.EffectOn = ! processor.EffectOn;
+            processor.requestDelayLineClear();
+        }
+        if (i % 17 == 0)
+            processor.requestDelayLineClear();
+        processor.HostTempoChanged.exchange (false);
+        std::this_thread::yield();
+    }
+
+    host.join();
+    running = false;
+    audio.join();
+    EXPECT_GT (blocks.load(), 0);
+}
