@@ -2,14 +2,9 @@
 
 #include "engine/PluginProcessor.h"
 #include "engine/SafeRanges.h"
+#include "engine/StereoEchoKernel.h"
 
 #include <algorithm>
-
-namespace
-{
-constexpr float maxLoopGain = 0.9f;
-constexpr float halfCrossfeed = 0.5f;
-} // namespace
 
 struct VantoroAudioProcessor::BlockSettings
 {
@@ -132,7 +127,7 @@ void VantoroAudioProcessor::processMono (float* channel, int numSamples, const B
             const float d = line[r + k];
             const float hp = TptOnePole::highPassStep (d + x, gHighPass, sHighPass);
             const float y = TptOnePole::lowPassStep (hp, gLowPass, sLowPass);
-            line[w + k] = x + (y * feedback) * maxLoopGain;
+            line[w + k] = x + (y * feedback) * StereoEchoKernel::maxLoopGain;
             channel[i + k] = x + (y * level) * leftLevel;
         }
 
@@ -149,84 +144,29 @@ void VantoroAudioProcessor::processMono (float* channel, int numSamples, const B
     LowPassFilterLeft.setState (sLowPass);
 }
 
-namespace
-{
-/** The stereo path's per-block constants and running filter states, held in locals. */
-struct StereoKernel
-{
-    float crossfeed, feedback, level, leftLevel, rightLevel;
-    float gHighPassL, gHighPassR, gLowPassL, gLowPassR;
-    float sHighPassL, sHighPassR, sLowPassL, sLowPassR;
-    const std::atomic<float>* width;
+// Linux x86-64 builds carry an AVX copy of the stereo path, picked at load time: the three-operand
+// forms save the register copies the filter recursion otherwise needs. The arithmetic is the same.
+#if defined(__linux__) && defined(__x86_64__) && defined(__GNUC__) && ! defined(__clang__) \
+    && ! defined(__SANITIZE_THREAD__) && ! defined(__SANITIZE_ADDRESS__) // sanitizers cannot run ifunc resolvers
+ #define VANTORO_STEREO_CLONES __attribute__ ((target_clones ("avx", "default"), flatten))
+#else
+ #define VANTORO_STEREO_CLONES
+#endif
 
-    // Ping-pong feeds only the right input into the lines and crosses the sides on every repeat.
-    // Everything the loop touches is copied into locals first: stores through the float
-    // pointers could alias the members, which would force a reload on every sample.
-    template <bool pingPong>
-    void run (float* left, float* right, float* lineL, float* lineR, const float* readL, const float* readR, int count) noexcept
-    {
-        const float cf = crossfeed, fb = feedback, lv = level, lvL = leftLevel, lvR = rightLevel;
-        const float gHL = gHighPassL, gHR = gHighPassR, gLL = gLowPassL, gLR = gLowPassR;
-        float sHL = sHighPassL, sHR = sHighPassR, sLL = sLowPassL, sLR = sLowPassR;
-        const std::atomic<float>& currentWidth = *width;
-
-        for (int k = 0; k < count; ++k)
-        {
-            const float dL = readL[k];
-            const float dR = readR[k];
-            const float xL = left[k];
-            const float xR = right[k];
-
-            float mL, mR;
-            if (currentWidth.load (std::memory_order_relaxed) > 0.0f)
-            {
-                mL = dL + dR * cf;
-                mR = dR + dL * cf;
-            }
-            else
-            {
-                mL = mR = (dL + dR) * halfCrossfeed;
-            }
-
-            if constexpr (pingPong)
-            {
-                lineL[k] = SafeRanges::lineSample ((mR * fb) * maxLoopGain);
-                lineR[k] = SafeRanges::lineSample (xR + (mL * fb) * maxLoopGain);
-            }
-            else
-            {
-                lineL[k] = SafeRanges::lineSample (xL + (mL * fb) * maxLoopGain);
-                lineR[k] = SafeRanges::lineSample (xR + (mR * fb) * maxLoopGain);
-            }
-
-            const float yL = TptOnePole::lowPassStep (TptOnePole::highPassStep (mL, gHL, sHL), gLL, sLL);
-            const float yR = TptOnePole::lowPassStep (TptOnePole::highPassStep (mR, gHR, sHR), gLR, sLR);
-            left[k] = xL + (yL * lv) * lvL;
-            right[k] = xR + (yR * lv) * lvR;
-        }
-
-        sHighPassL = sHL;
-        sHighPassR = sHR;
-        sLowPassL = sLL;
-        sLowPassR = sLR;
-    }
-};
-} // namespace
-
-void VantoroAudioProcessor::processStereo (float* left, float* right, int numSamples, const BlockSettings& s) noexcept
+VANTORO_STEREO_CLONES void VantoroAudioProcessor::processStereo (float* left, float* right, int numSamples, const BlockSettings& s) noexcept
 {
     const int lineLength = DelayLineLeft.getNumSamples();
     float* lineL = DelayLineLeft.getWritePointer (0);
     float* lineR = DelayLineRight.getWritePointer (0);
 
-    StereoKernel kernel {
+    StereoEchoKernel kernel {
         // (d * (1 - W0)) * 0.5 equals d * ((1 - W0) * 0.5) exactly: halving is exact in float.
-        (1.0f - s.widthAtStart) * halfCrossfeed,
+        (1.0f - s.widthAtStart) * StereoEchoKernel::half,
         s.feedback, s.level, s.leftLevel, s.rightLevel,
-        HighPassFilterLeft.getCoefficient(), HighPassFilterRight.getCoefficient(),
-        LowPassFilterLeft.getCoefficient(), LowPassFilterRight.getCoefficient(),
-        HighPassFilterLeft.getState(), HighPassFilterRight.getState(),
-        LowPassFilterLeft.getState(), LowPassFilterRight.getState(),
+        { HighPassFilterLeft.getCoefficient(), HighPassFilterRight.getCoefficient() },
+        { LowPassFilterLeft.getCoefficient(), LowPassFilterRight.getCoefficient() },
+        { HighPassFilterLeft.getState(), HighPassFilterRight.getState() },
+        { LowPassFilterLeft.getState(), LowPassFilterRight.getState() },
         &Width
     };
 
@@ -240,9 +180,9 @@ void VantoroAudioProcessor::processStereo (float* left, float* right, int numSam
         const int run = std::min ({ numSamples - i, lineLength - w, lineLength - r });
 
         if (s.pingPong)
-            kernel.run<true> (left + i, right + i, lineL + w, lineR + w, lineL + r, lineR + r, run);
+            kernel.run<true> (left + i, right + i, lineL + w, lineR + w, lineL + r, lineR + r, run, w - r);
         else
-            kernel.run<false> (left + i, right + i, lineL + w, lineR + w, lineL + r, lineR + r, run);
+            kernel.run<false> (left + i, right + i, lineL + w, lineR + w, lineL + r, lineR + r, run, w - r);
 
         i += run;
         w += run;
@@ -253,8 +193,8 @@ void VantoroAudioProcessor::processStereo (float* left, float* right, int numSam
             r = 0;
     }
 
-    HighPassFilterLeft.setState (kernel.sHighPassL);
-    HighPassFilterRight.setState (kernel.sHighPassR);
-    LowPassFilterLeft.setState (kernel.sLowPassL);
-    LowPassFilterRight.setState (kernel.sLowPassR);
+    HighPassFilterLeft.setState (kernel.sHighPass[0]);
+    HighPassFilterRight.setState (kernel.sHighPass[1]);
+    LowPassFilterLeft.setState (kernel.sLowPass[0]);
+    LowPassFilterRight.setState (kernel.sLowPass[1]);
 }

@@ -40,6 +40,7 @@ inline int delaySamples (double samples) noexcept
 
 inline float lineSample (float v) noexcept
 {
-    return v < lineCeiling ? (v > -lineCeiling ? v : -lineCeiling) : lineCeiling;
+    const float raised = v > -lineCeiling ? v : -lineCeiling;
+    return raised < lineCeiling ? raised : lineCeiling;
 }
 } // namespace SafeRanges

@@ -52,17 +52,20 @@ public:
                                      : highPassStep (x, coefficient, state);
     }
 
-    /** One low-pass step on a caller-held coefficient and state. */
-    static inline float lowPassStep (float x, float g, float& s) noexcept
+    /** One low-pass step on a caller-held coefficient and state (a float, or a vector of
+        independent filters, one per lane). */
+    template <typename Value>
+    static inline Value lowPassStep (Value x, Value g, Value& s) noexcept
     {
-        const float v = (x - s) * g;
-        const float lp = s + v;
+        const Value v = (x - s) * g;
+        const Value lp = s + v;
         s = lp + v;
         return lp;
     }
 
     /** One high-pass step on a caller-held coefficient and state. */
-    static inline float highPassStep (float x, float g, float& s) noexcept
+    template <typename Value>
+    static inline Value highPassStep (Value x, Value g, Value& s) noexcept
     {
         return x - lowPassStep (x, g, s);
     }
