@@ -167,15 +167,27 @@ void DelayDrawing::drawSingleCurve (juce::Graphics& g, float panelWidth, float p
     const auto peakHeight = amplitude * panelHeight;
     const auto spread = (curveWidth + curveWidth) * curveWidth;
 
-    juce::Path peak;
-    peak.startNewSubPath (left, panelHeight);
+    std::array<juce::Point<float>, kCurveSteps + 3> points;
+    points.front() = { left, panelHeight };
     for (int i = 0; i <= kCurveSteps; ++i)
     {
         const auto x = left + ((float) i / (float) kCurveSteps) * panelWidth;
         const auto d = x - centreX;
-        peak.lineTo (x, panelHeight - std::exp (-d * d / spread) * peakHeight);
+        points[(size_t) i + 1] = { x, panelHeight - std::exp (-d * d / spread) * peakHeight };
     }
-    peak.lineTo (left + panelWidth, panelHeight);
+    points.back() = { left + panelWidth, panelHeight };
+
+    // A narrow bell lies flat on the baseline for most of its points. A point between two at its own
+    // height changes neither the outline nor its stroke, so it is left out: the worst case of 201
+    // peaks then rasterises a few edges each instead of four hundred.
+    const auto risesOffBaseline = std::any_of (points.begin(), points.end(), [panelHeight] (auto point) { return point.y != panelHeight; });
+
+    juce::Path peak;
+    peak.startNewSubPath (points.front());
+    for (size_t i = 1; i + 1 < points.size(); ++i)
+        if (! risesOffBaseline || points[i].y != points[i - 1].y || points[i].y != points[i + 1].y)
+            peak.lineTo (points[i]);
+    peak.lineTo (points.back());
     peak.closeSubPath();
 
     g.setGradientFill (juce::ColourGradient (colour.withAlpha (0.9f), centreX, panelHeight - peakHeight,
