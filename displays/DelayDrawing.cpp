@@ -179,13 +179,12 @@ void DelayDrawing::drawSingleCurve (juce::Graphics& g, float panelWidth, float p
 
     // A narrow bell lies flat on the baseline for most of its points. A point between two at its own
     // height changes neither the outline nor its stroke, so it is left out: the worst case of 201
-    // peaks then rasterises a few edges each instead of four hundred.
-    const auto risesOffBaseline = std::any_of (points.begin(), points.end(), [panelHeight] (auto point) { return point.y != panelHeight; });
-
+    // peaks then rasterises a few edges each instead of four hundred. The bell's first and last
+    // points stay, as they shape the stroke's turn at each end.
     juce::Path peak;
     peak.startNewSubPath (points.front());
     for (size_t i = 1; i + 1 < points.size(); ++i)
-        if (! risesOffBaseline || points[i].y != points[i - 1].y || points[i].y != points[i + 1].y)
+        if (i == 1 || i + 2 == points.size() || points[i].y != points[i - 1].y || points[i].y != points[i + 1].y)
             peak.lineTo (points[i]);
     peak.lineTo (points.back());
     peak.closeSubPath();

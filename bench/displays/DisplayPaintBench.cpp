@@ -64,6 +64,21 @@ void BM_EchoPatternWorstCase (benchmark::State& state)
     paintRepeatedly (state, echoes);
 }
 
+// The same with both sides muted: every peak but the two at the edge lies flat on the baseline.
+void BM_EchoPatternWorstCaseMuted (benchmark::State& state)
+{
+    VantoroAudioProcessor processor;
+    processor.InBpmMode = false;
+    processor.Time = 0.001f;
+    processor.PingPong = true;
+    processor.LeftMuted = true;
+    processor.RightMuted = true;
+    processor.HostTimeSigNumerator = 4.0f;
+    DelayDrawing echoes (processor);
+    echoes.setSize (kDisplayWidth, kDisplayHeight);
+    paintRepeatedly (state, echoes);
+}
+
 void BM_StereoWidth (benchmark::State& state)
 {
     WidthDrawing width;
@@ -78,6 +93,7 @@ BENCHMARK (BM_PanelFace)->Unit (benchmark::kMicrosecond);
 BENCHMARK (BM_FilterResponse)->Unit (benchmark::kMicrosecond);
 BENCHMARK (BM_EchoPattern)->Unit (benchmark::kMicrosecond);
 BENCHMARK (BM_EchoPatternWorstCase)->Unit (benchmark::kMicrosecond);
+BENCHMARK (BM_EchoPatternWorstCaseMuted)->Unit (benchmark::kMicrosecond);
 BENCHMARK (BM_StereoWidth)->Unit (benchmark::kMicrosecond);
 
 int main (int argc, char** argv)

@@ -226,7 +226,7 @@ TEST (DelayDrawing, SingleCurveDrawsTheSamePixelsAsThePlainBell)
     };
 
     for (const auto bell : { Bell { 148.5f, 0.5f, 23.203125f }, Bell { 0.0f, 1.0f, 23.203125f }, Bell { 297.0f, 0.3f, 0.4640625f },
-                             Bell { 591.03f, 0.004f, 0.4640625f }, Bell { 200.0f, 0.0f, 10.0f }, Bell { 200.0f, 1.0e-9f, 10.0f } })
+                             Bell { 591.03f, 0.004f, 0.4640625f }, Bell { 200.0f, 0.0f, 10.0f }, Bell { 200.0f, 1.0e-9f, 10.0f }, Bell { 500.94f, 1.0e-9f, 0.4640625f } })
     {
         juce::Image drawn (juce::Image::ARGB, kWidth, kHeight, true);
         {
