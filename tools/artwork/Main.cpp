@@ -5,19 +5,12 @@
 #include "DevicePictureRenderer.h"
 #include "FloorRenderer.h"
 #include "KnobRenderer.h"
-#include "Png16Writer.h"
+#include "PngWriter.h"
 
 #include <thread>
 
 namespace
 {
-bool writePng (const juce::Image& image, const juce::File& file)
-{
-    file.deleteFile();
-    juce::FileOutputStream out (file);
-    return out.openedOk() && juce::PNGImageFormat().writeImageToStream (image, out);
-}
-
 juce::String knobFileName (int frame)
 {
     return "knob_" + juce::String (frame).paddedLeft ('0', 3) + ".png";
@@ -35,7 +28,7 @@ bool writeKnobFrames (const juce::File& folder)
         threads.emplace_back ([&, t]
                               {
                                   for (int frame = t; frame < KnobRenderer::numFrames; frame += numThreads)
-                                      if (! writePng (renderer.renderFrame (frame), folder.getChildFile (knobFileName (frame))))
+                                      if (! writeFastPng (renderer.renderFrame (frame), folder.getChildFile (knobFileName (frame))))
                                           ok = false; });
     }
 
@@ -58,7 +51,7 @@ int main (int argc, char* argv[])
     folder.createDirectory();
 
     const auto ok = writeKnobFrames (folder)
-                    && writePng (renderDevicePicture(), folder.getChildFile ("device.png"))
+                    && writeFastPng (renderDevicePicture(), folder.getChildFile ("device.png"))
                     && writePng16 (renderFloor(), folder.getChildFile ("floor.png"));
 
     return ok ? 0 : 1;
