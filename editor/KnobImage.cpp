@@ -10,6 +10,7 @@ const juce::Colour ringColour { 0xff141419 };
 KnobImage::KnobImage()
 {
     // Every knob asks the image cache, so all of them share one decoded copy of each frame.
+    EmbeddedImages::preload (0, EmbeddedImages::numKnobFrames - 1);
     for (size_t k = 0; k < frames.size(); ++k)
         frames[k] = EmbeddedImages::load ((int) k);
 }

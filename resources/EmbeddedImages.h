@@ -21,4 +21,8 @@ Resource get (int index);
 
 /** The decoded image of one resource, shared through juce::ImageCache. */
 juce::Image load (int index);
+
+/** Decodes the resources first ... last that the image cache lacks, on two threads, and puts
+    them in the cache, so that the load calls which follow find them there. */
+void preload (int first, int last);
 } // namespace EmbeddedImages

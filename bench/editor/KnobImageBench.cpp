@@ -63,6 +63,7 @@ void decodeAllArtwork (benchmark::State& state)
     for (auto _ : state)
     {
         std::vector<juce::Image> images;
+        EmbeddedImages::preload (0, EmbeddedImages::floorTexture);
 
         for (int index = 0; index < EmbeddedImages::numKnobFrames; ++index)
             images.push_back (EmbeddedImages::load (index));
