@@ -106,6 +106,8 @@ struct FaceCase
     juce::uint32 face;
 };
 
+void PrintTo (const FaceCase& c, std::ostream* os) { *os << c.name; }
+
 class UniformButtonFace : public ::testing::TestWithParam<FaceCase>
 {
 };

@@ -71,7 +71,8 @@ TEST_P (DevicePictureAlignment, SlotsAndScreenSitUnderTheirControls)
 }
 
 INSTANTIATE_TEST_SUITE_P (WindowSizes, DevicePictureAlignment,
-                          ::testing::Values (juce::Point<int> (1101, 540), juce::Point<int> (1200, 588), juce::Point<int> (712, 349)));
+                          ::testing::Values (juce::Point<int> (1101, 540), juce::Point<int> (1200, 588), juce::Point<int> (712, 349)),
+                          [] (const auto& size) { return std::to_string (size.param.x) + "x" + std::to_string (size.param.y); });
 
 /** Where the panel puts its knobs, in fractions of its width and height. */
 const juce::Point<float> knobPlaces[] = { { 0.0725f, 0.23f }, { 0.14f, 0.23f }, { 0.0725f, 0.46f }, { 0.14f, 0.46f }, { 0.0725f, 0.69f },

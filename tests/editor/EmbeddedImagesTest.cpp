@@ -32,6 +32,8 @@ struct FormatCase
     int first, last, width, height, bitDepth;
 };
 
+void PrintTo (const FormatCase& c, std::ostream* os) { *os << c.name; }
+
 class EmbeddedImageFormats : public ::testing::TestWithParam<FormatCase>
 {
 };

@@ -35,6 +35,8 @@ struct FrameCase
     int frame;
 };
 
+void PrintTo (const FrameCase& c, std::ostream* os) { *os << c.name; }
+
 const FrameCase frameCases[] = {
     { "zero", 0.0f, 10.0f, 0.0f, 0 },
     { "justBelowFirstStep", 0.0f, 10.0f, 0.0332f, 0 },
@@ -74,6 +76,8 @@ struct SizeCase
     const char* name;
     int width, height;
 };
+
+void PrintTo (const SizeCase& c, std::ostream* os) { *os << c.name; }
 
 class KnobDrawing : public ::testing::TestWithParam<SizeCase>
 {
