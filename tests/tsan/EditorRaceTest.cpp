@@ -14,8 +14,10 @@
 
 namespace
 {
-constexpr int editorRounds = 4000;
-}
+// Enough rounds on both sides that the threads really interleave, however the scheduler runs them.
+constexpr int minimumEditorRounds = 4000;
+constexpr int minimumBlocks = 4000;
+} // namespace
 
 TEST (EditorRaces, EditorAndHostCallsAgainstProcessing)
 {
@@ -46,7 +48,7 @@ TEST (EditorRaces, EditorAndHostCallsAgainstProcessing)
 
     std::thread host ([&]
                       {
-                          for (int i = 0; i < editorRounds / 4; ++i)
+                          while (running.load())
                           {
                               juce::MemoryBlock state;
                               processor.getStateInformation (state);
@@ -54,7 +56,7 @@ TEST (EditorRaces, EditorAndHostCallsAgainstProcessing)
                           }
                       });
 
-    for (int i = 0; i < editorRounds; ++i)
+    for (int i = 0; i < minimumEditorRounds || blocks.load() < minimumBlocks; ++i)
     {
         processor.HighPass = (float) (20 + i % 2000);
         processor.LowPass = (float) (20000 - i % 15000);
@@ -75,8 +77,8 @@ TEST (EditorRaces, EditorAndHostCallsAgainstProcessing)
         std::this_thread::yield();
     }
 
-    host.join();
     running = false;
+    host.join();
     audio.join();
-    EXPECT_GT (blocks.load(), 0);
+    EXPECT_GE (blocks.load(), minimumBlocks);
 }
