@@ -95,12 +95,3 @@ BENCHMARK (BM_EchoPattern)->Unit (benchmark::kMicrosecond);
 BENCHMARK (BM_EchoPatternWorstCase)->Unit (benchmark::kMicrosecond);
 BENCHMARK (BM_EchoPatternWorstCaseMuted)->Unit (benchmark::kMicrosecond);
 BENCHMARK (BM_StereoWidth)->Unit (benchmark::kMicrosecond);
-
-int main (int argc, char** argv)
-{
-    const juce::ScopedJuceInitialiser_GUI juceGui;
-    benchmark::Initialize (&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -84,13 +84,3 @@ BENCHMARK (firstKnobImage)->Unit (benchmark::kMillisecond);
 BENCHMARK (cachedKnobImage)->Unit (benchmark::kMicrosecond);
 BENCHMARK (drawKnobAt71)->Unit (benchmark::kMicrosecond);
 BENCHMARK (decodeAllArtwork)->Unit (benchmark::kMillisecond);
-
-int main (int argc, char** argv)
-{
-    // The image cache and the components need JUCE's message manager.
-    const juce::ScopedJuceInitialiser_GUI juceGui;
-    benchmark::Initialize (&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
