@@ -20,9 +20,6 @@ public:
 
     explicit TptOnePole (Type filterType = Type::lowpass) noexcept : type (filterType) { update(); }
 
-    void setType (Type newType) noexcept { type = newType; }
-    Type getType() const noexcept { return type; }
-
     /** Sets the sample rate, recomputes the coefficient and empties the state. */
     void prepare (double newSampleRate) noexcept
     {
@@ -41,7 +38,6 @@ public:
 
     float getCutoffFrequency() const noexcept { return cutoff; }
     float getCoefficient() const noexcept { return coefficient; }
-    double getSampleRate() const noexcept { return sampleRate; }
 
     float getState() const noexcept { return state; }
     void setState (float newState) noexcept { state = newState; }
@@ -77,7 +73,7 @@ private:
         coefficient = g / (1.0f + g);
     }
 
-    Type type;
+    const Type type;
     float cutoff = 1000.0f;
     double sampleRate = 44100.0;
     float coefficient = 0.0f;
