@@ -1,6 +1,7 @@
 // The audio path of VantoroAudioProcessor: processBlock and the mono and stereo echo paths.
 
 #include "engine/PluginProcessor.h"
+#include "engine/EchoPath.h"
 #include "engine/SafeRanges.h"
 #include "engine/StereoEchoKernel.h"
 
@@ -98,47 +99,28 @@ VantoroAudioProcessor::BlockSettings VantoroAudioProcessor::readBlockSettings (i
     return s;
 }
 
-// Both paths walk the circular lines in runs that neither the read nor the write index
-// wraps inside, so the per-sample work has no modulo.
-
 void VantoroAudioProcessor::processMono (float* channel, int numSamples, const BlockSettings& s) noexcept
 {
-    const int lineLength = DelayLineLeft.getNumSamples();
     float* line = DelayLineLeft.getWritePointer (0);
-
     const float gHighPass = HighPassFilterLeft.getCoefficient();
     const float gLowPass = LowPassFilterLeft.getCoefficient();
     float sHighPass = HighPassFilterLeft.getState();
     float sLowPass = LowPassFilterLeft.getState();
     const float feedback = s.feedback, level = s.level, leftLevel = s.leftLevel;
 
-    int w = WritePosition;
-    int r = s.readOffset + w;
-    if (r >= lineLength)
-        r -= lineLength;
-
-    for (int i = 0; i < numSamples;)
-    {
-        const int run = std::min ({ numSamples - i, lineLength - w, lineLength - r });
-
-        for (int k = 0; k < run; ++k)
-        {
-            const float x = channel[i + k];
-            const float d = line[r + k];
-            const float hp = TptOnePole::highPassStep (d + x, gHighPass, sHighPass);
-            const float y = TptOnePole::lowPassStep (hp, gLowPass, sLowPass);
-            line[w + k] = x + (y * feedback) * StereoEchoKernel::maxLoopGain;
-            channel[i + k] = x + (y * level) * leftLevel;
-        }
-
-        i += run;
-        w += run;
-        r += run;
-        if (w == lineLength)
-            w = 0;
-        if (r == lineLength)
-            r = 0;
-    }
+    EchoPath::forEachStretch (WritePosition, s.readOffset, numSamples, DelayLineLeft.getNumSamples(),
+                              [&] (int i, int w, int r, int count)
+                              {
+                                  for (int k = 0; k < count; ++k)
+                                  {
+                                      const float x = channel[i + k];
+                                      const float d = line[r + k];
+                                      const float hp = TptOnePole::highPassStep (d + x, gHighPass, sHighPass);
+                                      const float y = TptOnePole::lowPassStep (hp, gLowPass, sLowPass);
+                                      line[w + k] = x + (y * feedback) * EchoPath::maxLoopGain;
+                                      channel[i + k] = x + (y * level) * leftLevel;
+                                  }
+                              });
 
     HighPassFilterLeft.setState (sHighPass);
     LowPassFilterLeft.setState (sLowPass);
@@ -155,7 +137,6 @@ void VantoroAudioProcessor::processMono (float* channel, int numSamples, const B
 
 VANTORO_STEREO_CLONES void VantoroAudioProcessor::processStereo (float* left, float* right, int numSamples, const BlockSettings& s) noexcept
 {
-    const int lineLength = DelayLineLeft.getNumSamples();
     float* lineL = DelayLineLeft.getWritePointer (0);
     float* lineR = DelayLineRight.getWritePointer (0);
 
@@ -170,28 +151,14 @@ VANTORO_STEREO_CLONES void VantoroAudioProcessor::processStereo (float* left, fl
         &Width
     };
 
-    int w = WritePosition;
-    int r = s.readOffset + w;
-    if (r >= lineLength)
-        r -= lineLength;
-
-    for (int i = 0; i < numSamples;)
-    {
-        const int run = std::min ({ numSamples - i, lineLength - w, lineLength - r });
-
-        if (s.pingPong)
-            kernel.run<true> (left + i, right + i, lineL + w, lineR + w, lineL + r, lineR + r, run, w - r);
-        else
-            kernel.run<false> (left + i, right + i, lineL + w, lineR + w, lineL + r, lineR + r, run, w - r);
-
-        i += run;
-        w += run;
-        r += run;
-        if (w == lineLength)
-            w = 0;
-        if (r == lineLength)
-            r = 0;
-    }
+    EchoPath::forEachStretch (WritePosition, s.readOffset, numSamples, DelayLineLeft.getNumSamples(),
+                              [&] (int i, int w, int r, int count)
+                              {
+                                  if (s.pingPong)
+                                      kernel.run<true> (left + i, right + i, lineL + w, lineR + w, lineL + r, lineR + r, count, w - r);
+                                  else
+                                      kernel.run<false> (left + i, right + i, lineL + w, lineR + w, lineL + r, lineR + r, count, w - r);
+                              });
 
     HighPassFilterLeft.setState (kernel.sHighPass[0]);
     HighPassFilterRight.setState (kernel.sHighPass[1]);

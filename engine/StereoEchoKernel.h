@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/EchoPath.h"
 #include "engine/FloatVectors.h"
 #include "engine/SafeRanges.h"
 #include "engine/TptOnePole.h"
@@ -21,7 +22,7 @@ struct StereoEchoKernel
     using Float4 = FloatVectors::Float4;
 
     static constexpr int chunkFrames = 64;
-    static constexpr float maxLoopGain = 0.9f;
+    static constexpr float maxLoopGain = EchoPath::maxLoopGain;
     static constexpr float half = 0.5f;
 
     float crossfeed; // (1 - width at block start) x 0.5
