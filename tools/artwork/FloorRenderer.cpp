@@ -70,7 +70,7 @@ FloorTexture renderFloor()
             for (int c = 0; c < 3; ++c)
             {
                 const auto linear = (lightWood[c] + (darkWood[c] - lightWood[c]) * lateWood) * light;
-                *out++ = (uint16_t) std::lround (encode (linear) * 65535.0f);
+                *out++ = (uint16_t) (std::lround (encode (linear) * 255.0f) * 257);
             }
 
             *out++ = 65535;
