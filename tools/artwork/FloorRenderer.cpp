@@ -70,6 +70,8 @@ FloorTexture renderFloor()
             for (int c = 0; c < 3; ++c)
             {
                 const auto linear = (lightWood[c] + (darkWood[c] - lightWood[c]) * lateWood) * light;
+                // 8-bit values in the 16-bit samples: the editor only ever sees 8 bits, and the
+                // repeated bytes make the texture several times quicker to inflate.
                 *out++ = (uint16_t) (std::lround (encode (linear) * 255.0f) * 257);
             }
 
