@@ -26,11 +26,11 @@ public:
         : rate (sampleRate), length (static_cast<int> (2.0 * sampleRate)),
           lineL (static_cast<size_t> (length)), lineR (static_cast<size_t> (length))
     {
-        juce::dsp::ProcessSpec spec { sampleRate, 512, static_cast<juce::uint32> (numChannels) };
+        juce::dsp::ProcessSpec processSpec { sampleRate, 512, static_cast<juce::uint32> (numChannels) };
         for (auto* f : { &hpL, &hpR })
             f->setType (juce::dsp::FirstOrderTPTFilterType::highpass);
         for (auto* f : { &hpL, &hpR, &lpL, &lpR })
-            f->prepare (spec);
+            f->prepare (processSpec);
     }
 
     void process (juce::AudioBuffer<float>& buffer, const Settings& s)
