@@ -32,6 +32,13 @@ inline Float2 load2 (const float* source) noexcept
 
 inline void store2 (float* destination, Float2 v) noexcept { std::memcpy (destination, &v, sizeof (v)); }
 
+/** Per lane: a where the mask is set, else b. Written with bit operations, which every
+    compiler accepts on these vector types (not all accept a vector condition in ?:). */
+inline Float4 select (Int4 mask, Float4 a, Float4 b) noexcept
+{
+    return (Float4) (((Int4) a & mask) | ((Int4) b & ~mask));
+}
+
 /** lo where v is below lo or NaN, hi where v is above hi, like SafeRanges::lineSample. */
 inline Float4 limit (Float4 v, float lo, float hi) noexcept
 {
@@ -40,8 +47,8 @@ inline Float4 limit (Float4 v, float lo, float hi) noexcept
     // maxps/minps return their second operand for NaN, exactly the comparisons below.
     return (Float4) _mm_min_ps (_mm_max_ps ((__m128) v, (__m128) low), (__m128) high);
 #else
-    const Float4 raised = v > low ? v : low;
-    return raised < high ? raised : high;
+    const Float4 raised = select (v > low, v, low);
+    return select (raised < high, raised, high);
 #endif
 }
 

@@ -70,8 +70,8 @@ private:
                 if (! allSet (open))
                 {
                     const Float4 average = (dL + dR) * half;
-                    mL = open ? mL : average;
-                    mR = open ? mR : average;
+                    mL = select (open, mL, average);
+                    mR = select (open, mR, average);
                 }
 
                 const Float4 toLeft = pingPong ? mR : mL, toRight = pingPong ? mL : mR;
