@@ -33,10 +33,7 @@ DrawnEchoes paintEchoes (const std::function<void (VantoroAudioProcessor&)>& set
     setup (processor);
 
     DelayDrawing display (processor);
-    display.setSize (kWidth, kHeight);
-    testsupport::GraphicsRecorder recorder (display.getLocalBounds());
-    juce::Graphics g (recorder);
-    display.paint (g);
+    const auto recorder = testsupport::recordPaint (display, kWidth, kHeight);
 
     DrawnEchoes drawn;
     for (const auto& fill : recorder.fills)
@@ -165,10 +162,7 @@ TEST (DelayDrawing, RightPeaksAreDrawnOverTheLeftWithABrightenedOutline)
 {
     VantoroAudioProcessor processor;
     DelayDrawing display (processor);
-    display.setSize (kWidth, kHeight);
-    testsupport::GraphicsRecorder recorder (display.getLocalBounds());
-    juce::Graphics g (recorder);
-    display.paint (g);
+    const auto recorder = testsupport::recordPaint (display, kWidth, kHeight);
 
     std::vector<juce::Colour> peakColours;
     for (size_t i = 0; i + 1 < recorder.fills.size(); ++i)

@@ -16,11 +16,7 @@ const juce::Colour status { 0xffdcdcdc };
 
 testsupport::GraphicsRecorder paintFace (Drawing& face)
 {
-    face.setSize (kWidth, kHeight);
-    testsupport::GraphicsRecorder recorder (face.getLocalBounds());
-    juce::Graphics g (recorder);
-    face.paint (g);
-    return recorder;
+    return testsupport::recordPaint (face, kWidth, kHeight);
 }
 
 /** The colour of the one text drawn in this font size, failing when there is not exactly one. */

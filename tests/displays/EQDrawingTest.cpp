@@ -23,11 +23,7 @@ testsupport::GraphicsRecorder paintResponse (float highPass, float lowPass, int 
     processor.HighPass = highPass;
     processor.LowPass = lowPass;
     EQDrawing display (processor);
-    display.setSize (width, kHeight);
-    testsupport::GraphicsRecorder recorder (display.getLocalBounds());
-    juce::Graphics g (recorder);
-    display.paint (g);
-    return recorder;
+    return testsupport::recordPaint (display, width, kHeight);
 }
 
 std::vector<juce::Rectangle<float>> outlinesIn (const testsupport::GraphicsRecorder& recorder, juce::Colour colour)

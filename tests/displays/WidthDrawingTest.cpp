@@ -11,11 +11,7 @@ const juce::Colour barCyan { 0xff54d4ee };
 
 testsupport::GraphicsRecorder paintStrip (WidthDrawing& strip)
 {
-    strip.setSize (kWidth, kHeight);
-    testsupport::GraphicsRecorder recorder (strip.getLocalBounds());
-    juce::Graphics g (recorder);
-    strip.paint (g);
-    return recorder;
+    return testsupport::recordPaint (strip, kWidth, kHeight);
 }
 
 struct Span

@@ -193,4 +193,13 @@ private:
     std::vector<State> savedStates;
     std::map<juce::String, std::map<int, juce::juce_wchar>> charactersByTypeface;
 };
+/** Sizes a component, paints it (without its children) into a new recorder and returns that. */
+inline GraphicsRecorder recordPaint (juce::Component& component, int width, int height)
+{
+    component.setSize (width, height);
+    GraphicsRecorder recorder (component.getLocalBounds());
+    juce::Graphics g (recorder);
+    component.paint (g);
+    return recorder;
+}
 } // namespace testsupport
