@@ -1,10 +1,10 @@
 #include "displays/DelayDrawing.h"
+#include "displays/DisplayStyle.h"
 
 #include <cmath>
 
 namespace
 {
-const juce::Colour backgroundColour { 0xff0a0a0f };
 const juce::Colour edgeColour { 0xfffefefe };
 const juce::Colour centreLineColour { 0xff282828 };
 const juce::Colour quarterLineColour { 0xff1c1c1c };
@@ -108,7 +108,7 @@ void DelayDrawing::drawGrid (juce::Graphics& g) const
     const auto W = (float) getWidth();
     const auto H = (float) getHeight();
 
-    g.fillAll (backgroundColour);
+    g.fillAll (DisplayStyle::background);
 
     g.setColour (edgeColour);
     g.drawLine (0.0f, H, W, H);
@@ -194,5 +194,5 @@ void DelayDrawing::drawSingleCurve (juce::Graphics& g, float panelWidth, float p
     g.fillPath (peak);
 
     g.setColour (colour.brighter (0.2f));
-    g.strokePath (peak, juce::PathStrokeType (1.5f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
+    g.strokePath (peak, DisplayStyle::stroke (1.5f));
 }

@@ -1,4 +1,5 @@
 #include "displays/Drawing.h"
+#include "displays/DisplayStyle.h"
 
 #include "engine/TempoSync.h"
 
@@ -204,5 +205,5 @@ void Drawing::drawRoundedBoxWithTopGap (juce::Graphics& g, float x, float y, flo
     frame.lineTo (x + r, y);
 
     g.setColour (colour);
-    g.strokePath (frame, juce::PathStrokeType (1.0f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
+    g.strokePath (frame, DisplayStyle::stroke (1.0f));
 }

@@ -1,10 +1,10 @@
 #include "displays/EQDrawing.h"
+#include "displays/DisplayStyle.h"
 
 #include <cmath>
 
 namespace
 {
-const juce::Colour backgroundColour { 0xff0a0a0f };
 // Dark grey and white, both at 40 % opacity.
 const juce::Colour gridColour { 0x66555555 };
 const juce::Colour labelColour { 0x66ffffff };
@@ -20,11 +20,6 @@ constexpr float kDecades = 3.0f;
 constexpr int kGlowPasses = 18;
 constexpr float kLabelFontHeight = 10.0f;
 constexpr float kMarkerRadius = 4.0f;
-
-juce::PathStrokeType stroke (float thickness)
-{
-    return juce::PathStrokeType (thickness, juce::PathStrokeType::mitered, juce::PathStrokeType::butt);
-}
 
 /** Level in dB of the first-order high-pass and low-pass in series at a frequency, not yet clamped for drawing. */
 float responseDb (float f, float highPass, float lowPass)
@@ -68,11 +63,11 @@ void EQDrawing::paint (juce::Graphics& g)
     const auto W = (float) getWidth();
     const auto H = (float) getHeight();
 
-    g.fillAll (backgroundColour);
+    g.fillAll (DisplayStyle::background);
     drawLevelGrid (g);
     drawResponse (g, highPass, lowPass);
 
-    g.setColour (backgroundColour);
+    g.setColour (DisplayStyle::background);
     g.fillRect (juce::Rectangle<float> (0.0f, 0.89f * H, W, 0.11f * H));
 
     drawFrequencyGrid (g);
@@ -121,11 +116,11 @@ void EQDrawing::drawResponse (juce::Graphics& g, float highPass, float lowPass) 
     for (int k = kGlowPasses; k >= 1; --k)
     {
         g.setColour (glowColour.withAlpha ((float) k * 0.001f));
-        g.strokePath (curve, stroke ((float) (2 * k + 3)));
+        g.strokePath (curve, DisplayStyle::stroke ((float) (2 * k + 3)));
     }
 
     g.setColour (curveColour);
-    g.strokePath (curve, stroke (2.0f));
+    g.strokePath (curve, DisplayStyle::stroke (2.0f));
 
     g.setColour (markerColour);
     for (const auto cutoff : { highPass, lowPass })

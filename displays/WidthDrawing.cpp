@@ -1,8 +1,8 @@
 #include "displays/WidthDrawing.h"
+#include "displays/DisplayStyle.h"
 
 namespace
 {
-const juce::Colour backgroundColour { 0xff0a0a0f };
 const juce::Colour glowColour { 0xff10c4e8 };
 const juce::Colour barColour { 0xff54d4ee };
 
@@ -50,7 +50,7 @@ void WidthDrawing::paint (juce::Graphics& g)
     const auto H = (float) getHeight();
     const auto bars = geometry();
 
-    g.fillAll (backgroundColour);
+    g.fillAll (DisplayStyle::background);
 
     // A narrow image gets a strong glow, a wide one a faint glow.
     const auto alpha = (float) (1.0 - 0.8 * widthValue);

@@ -1,4 +1,5 @@
 #include "editor/PluginEditor.h"
+#include "displays/DisplayStyle.h"
 
 VantoroAudioProcessorEditor::VantoroAudioProcessorEditor (VantoroAudioProcessor& p)
     : juce::AudioProcessorEditor (p), processor (p)
@@ -12,7 +13,7 @@ VantoroAudioProcessorEditor::~VantoroAudioProcessorEditor() = default;
 
 void VantoroAudioProcessorEditor::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xff0a0a0f));
+    g.fillAll (DisplayStyle::background);
     g.setColour (juce::Colour (0xffdcdcdc));
     g.setFont (juce::Font (getHeight() * 0.12f));
     g.drawText (processor.getName(), getLocalBounds(), juce::Justification::centred);

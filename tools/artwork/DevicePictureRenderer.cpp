@@ -1,4 +1,5 @@
 #include "DevicePictureRenderer.h"
+#include "displays/DisplayStyle.h"
 
 #include "BrushedMetal.h"
 #include "DeviceLayout.h"
@@ -14,7 +15,6 @@ constexpr float plateCorner = 16.0f;
 constexpr float screwInset = 22.0f;
 constexpr float screwRadius = 8.5f;
 constexpr float bezelWidth = 9.0f;
-const juce::Colour screenColour { 0xff0a0a0f }; // what the displays paint, so they blend in
 
 juce::Rectangle<float> plateBounds() { return { 0.0f, 0.0f, (float) pictureWidth, (float) pictureHeight }; }
 
@@ -64,7 +64,7 @@ void drawScreen (juce::Graphics& g)
                          juce::Colours::black.withAlpha (0.5f), 0.0f, bezel.getBottom(), false });
     g.strokePath (bezelPath, juce::PathStrokeType (1.5f));
 
-    drawRecess (g, glass, 5.0f, 5.0f, screenColour, screenColour);
+    drawRecess (g, glass, 5.0f, 5.0f, DisplayStyle::background, DisplayStyle::background);
 
     // A faint glare across the upper left of the glass.
     juce::Graphics::ScopedSaveState state (g);
