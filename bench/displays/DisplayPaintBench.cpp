@@ -51,28 +51,16 @@ void BM_EchoPattern (benchmark::State& state)
 }
 
 // Time mode at 1 ms in 4/4 at 120 bpm asks for 2000 echoes a bar: capped at 100, with ping-pong
-// that is 101 left and 100 right peaks.
+// that is 101 left and 100 right peaks. With both sides muted (argument 1) every peak but the two
+// at the edge lies flat on the baseline.
 void BM_EchoPatternWorstCase (benchmark::State& state)
 {
     VantoroAudioProcessor processor;
     processor.InBpmMode = false;
     processor.Time = 0.001f;
     processor.PingPong = true;
-    processor.HostTimeSigNumerator = 4.0f;
-    DelayDrawing echoes (processor);
-    echoes.setSize (kDisplayWidth, kDisplayHeight);
-    paintRepeatedly (state, echoes);
-}
-
-// The same with both sides muted: every peak but the two at the edge lies flat on the baseline.
-void BM_EchoPatternWorstCaseMuted (benchmark::State& state)
-{
-    VantoroAudioProcessor processor;
-    processor.InBpmMode = false;
-    processor.Time = 0.001f;
-    processor.PingPong = true;
-    processor.LeftMuted = true;
-    processor.RightMuted = true;
+    processor.LeftMuted = state.range (0) != 0;
+    processor.RightMuted = state.range (0) != 0;
     processor.HostTimeSigNumerator = 4.0f;
     DelayDrawing echoes (processor);
     echoes.setSize (kDisplayWidth, kDisplayHeight);
@@ -92,6 +80,5 @@ void BM_StereoWidth (benchmark::State& state)
 BENCHMARK (BM_PanelFace)->Unit (benchmark::kMicrosecond);
 BENCHMARK (BM_FilterResponse)->Unit (benchmark::kMicrosecond);
 BENCHMARK (BM_EchoPattern)->Unit (benchmark::kMicrosecond);
-BENCHMARK (BM_EchoPatternWorstCase)->Unit (benchmark::kMicrosecond);
-BENCHMARK (BM_EchoPatternWorstCaseMuted)->Unit (benchmark::kMicrosecond);
+BENCHMARK (BM_EchoPatternWorstCase)->ArgName ("muted")->Arg (0)->Arg (1)->Unit (benchmark::kMicrosecond);
 BENCHMARK (BM_StereoWidth)->Unit (benchmark::kMicrosecond);
