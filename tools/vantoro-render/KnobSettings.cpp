@@ -1,5 +1,6 @@
 #include "KnobSettings.h"
 
+#include "NumberText.h"
 #include "engine/TempoSync.h"
 
 #include <functional>
@@ -63,16 +64,15 @@ bool applyKnobSetting (VantoroAudioProcessor& processor, const juce::String& key
         if (key != k.name)
             continue;
 
-        const auto text = value.trim();
-        const bool numeric = text.isNotEmpty() && text.containsOnly (k.wholeNumbers ? "0123456789" : "0123456789.-+eE");
-        const double number = text.getDoubleValue();
-        if (! numeric || ! (number >= k.lowest && number <= k.highest))
+        const auto whole = NumberText::parseWholeNumber (value, (int) k.lowest, (int) k.highest);
+        const auto number = k.wholeNumbers ? (whole ? std::optional<double> (*whole) : std::nullopt) : NumberText::parseNumber (value);
+        if (! number || ! (*number >= k.lowest && *number <= k.highest))
         {
             error = juce::String (k.name) + " takes " + (k.wholeNumbers ? "a whole number" : "a number") + " from "
                     + juce::String (k.lowest) + " to " + juce::String (k.highest) + ", not '" + value + "'";
             return false;
         }
-        k.store (processor, number);
+        k.store (processor, *number);
         return true;
     }
 

@@ -1,30 +1,76 @@
 #include "RenderOptions.h"
 
+#include "NumberText.h"
+
+#include <functional>
+
 namespace
 {
-constexpr int maxBlockSize = 65536;
-constexpr double maxTailSeconds = 3600.0;
-constexpr double maxBpm = 999.0;
+using NumberText::parseNumber;
+using NumberText::parseWholeNumber;
 
-// A number that is the whole of the text, not just its start ("12abc" is refused).
-std::optional<double> parseNumber (const juce::String& text)
+/** An option followed by a value; store returns false when the value is not usable. */
+struct ValueOption
 {
-    const auto trimmed = text.trim();
-    if (trimmed.isEmpty() || ! trimmed.containsOnly ("0123456789.-+eE"))
-        return std::nullopt;
+    const char* name;
+    const char* takes; // what the value must be, for the error message
+    std::function<bool (RenderOptions&, const juce::String&)> store;
+};
 
-    const auto value = trimmed.getDoubleValue();
-    return std::isfinite (value) ? std::optional<double> (value) : std::nullopt;
-}
+const ValueOption valueOptions[] = {
+    { "--preset", "a preset name or file", [] (RenderOptions& o, const juce::String& v)
+      {
+          o.preset = v;
+          return true;
+      } },
+    { "--set", "Key=Value", [] (RenderOptions& o, const juce::String& v)
+      {
+          if (! v.containsChar ('=') || v.startsWithChar ('='))
+              return false;
+          o.settings.emplace_back (v.upToFirstOccurrenceOf ("=", false, false).trim(), v.fromFirstOccurrenceOf ("=", false, false).trim());
+          return true;
+      } },
+    { "--bpm", "a tempo above 0 and up to 999", [] (RenderOptions& o, const juce::String& v)
+      {
+          const auto bpm = parseNumber (v);
+          if (! bpm || *bpm <= 0.0 || *bpm > 999.0)
+              return false;
+          o.bpm = *bpm;
+          return true;
+      } },
+    { "--timesig", "N/D with whole numbers from 1 to 64", [] (RenderOptions& o, const juce::String& v)
+      {
+          const auto numerator = parseWholeNumber (v.upToFirstOccurrenceOf ("/", false, false), 1, 64);
+          const auto denominator = parseWholeNumber (v.fromFirstOccurrenceOf ("/", false, false), 1, 64);
+          if (! v.containsChar ('/') || ! numerator || ! denominator)
+              return false;
+          o.timeSignature = std::pair { *numerator, *denominator };
+          return true;
+      } },
+    { "--block", "a whole number of samples from 1 to 65536", [] (RenderOptions& o, const juce::String& v)
+      {
+          const auto block = parseWholeNumber (v, 1, 65536);
+          if (! block)
+              return false;
+          o.blockSize = *block;
+          return true;
+      } },
+    { "--tail", "seconds from 0 to 3600", [] (RenderOptions& o, const juce::String& v)
+      {
+          const auto tail = parseNumber (v);
+          if (! tail || *tail < 0.0 || *tail > 3600.0)
+              return false;
+          o.tailSeconds = *tail;
+          return true;
+      } },
+};
 
-std::optional<int> parseWholeNumber (const juce::String& text, int lowest, int highest)
+const ValueOption* findValueOption (const juce::String& name)
 {
-    const auto trimmed = text.trim();
-    if (trimmed.isEmpty() || ! trimmed.containsOnly ("0123456789"))
-        return std::nullopt;
-
-    const auto value = trimmed.getLargeIntValue();
-    return value >= lowest && value <= highest ? std::optional<int> ((int) value) : std::nullopt;
+    for (const auto& option : valueOptions)
+        if (name == option.name)
+            return &option;
+    return nullptr;
 }
 } // namespace
 
@@ -36,88 +82,21 @@ std::optional<RenderOptions> parseRenderOptions (const juce::StringArray& args, 
     for (int i = 0; i < args.size(); ++i)
     {
         const auto& arg = args[i];
-        const auto needsValue = [&] () -> std::optional<juce::String>
+
+        if (const auto* option = findValueOption (arg))
         {
             if (i + 1 >= args.size())
             {
                 error = arg + " needs a value";
                 return std::nullopt;
             }
-            return args[++i];
-        };
 
-        if (arg == "--preset")
-        {
-            const auto value = needsValue();
-            if (! value)
-                return std::nullopt;
-            options.preset = *value;
-        }
-        else if (arg == "--set")
-        {
-            const auto value = needsValue();
-            if (! value)
-                return std::nullopt;
-            if (! value->containsChar ('=') || value->startsWithChar ('='))
+            const auto& value = args[++i];
+            if (! option->store (options, value))
             {
-                error = "--set takes Key=Value, not '" + *value + "'";
+                error = arg + " takes " + option->takes + ", not '" + value + "'";
                 return std::nullopt;
             }
-            options.settings.emplace_back (value->upToFirstOccurrenceOf ("=", false, false).trim(),
-                                           value->fromFirstOccurrenceOf ("=", false, false).trim());
-        }
-        else if (arg == "--bpm")
-        {
-            const auto value = needsValue();
-            if (! value)
-                return std::nullopt;
-            const auto bpm = parseNumber (*value);
-            if (! bpm || *bpm <= 0.0 || *bpm > maxBpm)
-            {
-                error = "--bpm takes a tempo above 0 and up to 999, not '" + *value + "'";
-                return std::nullopt;
-            }
-            options.bpm = *bpm;
-        }
-        else if (arg == "--timesig")
-        {
-            const auto value = needsValue();
-            if (! value)
-                return std::nullopt;
-            const auto numerator = parseWholeNumber (value->upToFirstOccurrenceOf ("/", false, false), 1, 64);
-            const auto denominator = parseWholeNumber (value->fromFirstOccurrenceOf ("/", false, false), 1, 64);
-            if (! value->containsChar ('/') || ! numerator || ! denominator)
-            {
-                error = "--timesig takes N/D with whole numbers from 1 to 64, not '" + *value + "'";
-                return std::nullopt;
-            }
-            options.timeSignature = std::pair { *numerator, *denominator };
-        }
-        else if (arg == "--block")
-        {
-            const auto value = needsValue();
-            if (! value)
-                return std::nullopt;
-            const auto block = parseWholeNumber (*value, 1, maxBlockSize);
-            if (! block)
-            {
-                error = "--block takes a whole number of samples from 1 to 65536, not '" + *value + "'";
-                return std::nullopt;
-            }
-            options.blockSize = *block;
-        }
-        else if (arg == "--tail")
-        {
-            const auto value = needsValue();
-            if (! value)
-                return std::nullopt;
-            const auto tail = parseNumber (*value);
-            if (! tail || *tail < 0.0 || *tail > maxTailSeconds)
-            {
-                error = "--tail takes seconds from 0 to 3600, not '" + *value + "'";
-                return std::nullopt;
-            }
-            options.tailSeconds = *tail;
         }
         else if (arg.startsWith ("--"))
         {
