@@ -15,6 +15,8 @@ struct VantoroAudioProcessor::BlockSettings
     float rightLevel;
     float widthAtStart;
     bool pingPong;
+    bool leftMuted;
+    bool rightMuted;
     int readOffset;
 };
 
@@ -94,6 +96,8 @@ VantoroAudioProcessor::BlockSettings VantoroAudioProcessor::readBlockSettings (i
     s.leftLevel = SafeRanges::unitInterval (LeftLevel.load());
     s.rightLevel = SafeRanges::unitInterval (RightLevel.load());
     s.pingPong = PingPong.load();
+    s.leftMuted = LeftMuted.load();
+    s.rightMuted = RightMuted.load();
     s.widthAtStart = SafeRanges::unitInterval (Width.load());
     s.readOffset = lineLength - delaySamplesForBlock (lineLength);
     return s;
@@ -107,6 +111,7 @@ void VantoroAudioProcessor::processMono (float* channel, int numSamples, const B
     float sHighPass = HighPassFilterLeft.getState();
     float sLowPass = LowPassFilterLeft.getState();
     const float feedback = s.feedback, level = s.level, leftLevel = s.leftLevel;
+    const bool muted = s.leftMuted;
 
     EchoPath::forEachStretch (WritePosition, s.readOffset, numSamples, DelayLineLeft.getNumSamples(),
                               [&] (int i, int w, int r, int count)
@@ -118,7 +123,9 @@ void VantoroAudioProcessor::processMono (float* channel, int numSamples, const B
                                       const float hp = TptOnePole::highPassStep (d + x, gHighPass, sHighPass);
                                       const float y = TptOnePole::lowPassStep (hp, gLowPass, sLowPass);
                                       line[w + k] = x + (y * feedback) * EchoPath::maxLoopGain;
-                                      channel[i + k] = x + (y * level) * leftLevel;
+                                      // Muted, the input passes untouched while the loop runs on.
+                                      if (! muted)
+                                          channel[i + k] = x + (y * level) * leftLevel;
                                   }
                               });
 
@@ -148,7 +155,8 @@ VANTORO_STEREO_CLONES void VantoroAudioProcessor::processStereo (float* left, fl
         { LowPassFilterLeft.getCoefficient(), LowPassFilterRight.getCoefficient() },
         { HighPassFilterLeft.getState(), HighPassFilterRight.getState() },
         { LowPassFilterLeft.getState(), LowPassFilterRight.getState() },
-        &Width
+        &Width,
+        s.leftMuted, s.rightMuted
     };
 
     EchoPath::forEachStretch (WritePosition, s.readOffset, numSamples, DelayLineLeft.getNumSamples(),

@@ -30,6 +30,9 @@ struct StereoEchoKernel
     Float2 gHighPass, gLowPass; // lanes: left, right
     Float2 sHighPass, sLowPass;
     const std::atomic<float>* width;
+    // A muted side's output is its input, untouched; its line and filters run on, so the
+    // echoes are there again the moment it is unmuted.
+    bool leftMuted = false, rightMuted = false;
 
     /** readLag is the write index minus the read index within the stretch. */
     template <bool pingPong>
@@ -126,13 +129,17 @@ private:
         {
             const Float4 a = load4 (echoes + 2 * k), b = load4 (echoes + 2 * k + 4);
             const Float4 yL = __builtin_shufflevector (a, b, 0, 2, 4, 6), yR = __builtin_shufflevector (a, b, 1, 3, 5, 7);
-            store4 (left + k, load4 (left + k) + (yL * lv) * lvL);
-            store4 (right + k, load4 (right + k) + (yR * lv) * lvR);
+            if (! leftMuted)
+                store4 (left + k, load4 (left + k) + (yL * lv) * lvL);
+            if (! rightMuted)
+                store4 (right + k, load4 (right + k) + (yR * lv) * lvR);
         }
         for (; k < n; ++k)
         {
-            left[k] = left[k] + (echoes[2 * k] * lv) * lvL;
-            right[k] = right[k] + (echoes[2 * k + 1] * lv) * lvR;
+            if (! leftMuted)
+                left[k] = left[k] + (echoes[2 * k] * lv) * lvL;
+            if (! rightMuted)
+                right[k] = right[k] + (echoes[2 * k + 1] * lv) * lvR;
         }
     }
 };
