@@ -304,7 +304,9 @@ TEST_F (HostedVst3, EditorResizesWithinItsLimitsAtItsRatio)
         { "back to the ratio", { 712, 349 }, { 712, 349 } },
     };
 
-    PluginWindow window (plugin->createEditorIfNeeded());
+    auto* editor = plugin->createEditorIfNeeded();
+    ASSERT_NE (editor, nullptr);
+    PluginWindow window (editor);
     runMessageLoop (200);
 
     for (const auto& c : cases)
