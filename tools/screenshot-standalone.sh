@@ -9,6 +9,9 @@
 #   --expect-size WxH   fail unless the window comes up at exactly this size
 #   OUT.png             where the PNG goes (default: build/screenshots/vantoro-standalone.png)
 #
+# It waits up to VANTORO_SCREENSHOT_TIMEOUT seconds (30) for the window, then lets it paint for
+# VANTORO_SCREENSHOT_SETTLE seconds (2) before the shot. Failures give one line and exit code 1.
+#
 # The app runs with a home folder of its own, so the user's settings are neither read nor
 # changed. Its settings there turn the audio input's mute off: without it, the app would cover
 # the top of the window with an "input muted" banner, since a machine without sound devices
@@ -26,14 +29,14 @@ while [ $# -gt 0 ]; do
         --app) app="$2"; shift 2 ;;
         --screen) screen="$2"; shift 2 ;;
         --expect-size) expect="$2"; shift 2 ;;
-        -h | --help) sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+        -h | --help) sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
         -*) echo "$me: unknown option $1 (see --help)" >&2; exit 2 ;;
         *) out="$1"; shift ;;
     esac
 done
 
 out="${out:-build/screenshots/vantoro-standalone.png}"
-timeout_s=30
+timeout_s=${VANTORO_SCREENSHOT_TIMEOUT:-30}
 settle_s="${VANTORO_SCREENSHOT_SETTLE:-2}"
 
 fail() {
@@ -120,8 +123,13 @@ geometry="$(window_geometry)"
 import -window root -crop "$geometry" +repage "$work/shot.png"
 
 size="$(identify -format '%wx%h' "$work/shot.png")"
-spread="$(identify -format '%[fx:standard_deviation]' "$work/shot.png")"
-awk -v s="$spread" 'BEGIN { exit !(s > 0.01) }' || fail "the window is blank (one flat colour)"
+# Blank means one flat colour where the editor is: the window's middle, clear of the app's title
+# bar and frame, which are drawn whatever the editor does.
+width="${size%x*}"
+height="${size#*x}"
+middle="$((width * 9 / 10))x$((height * 3 / 4))+$((width / 20))+$((height / 5))"
+spread="$(identify -format '%[fx:standard_deviation]' "$work/shot.png[$middle]")"
+awk -v s="$spread" 'BEGIN { exit !(s > 0.01) }' || fail "the window is blank where the editor should be"
 if [ -n "$expect" ] && [ "$size" != "$expect" ]; then
     fail "the window came up at $size, expected $expect"
 fi
