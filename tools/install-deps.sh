@@ -10,7 +10,7 @@ PACKAGES=(
     libx11-dev libxext-dev libxinerama-dev libxrandr-dev libxcursor-dev libxcomposite-dev
     fonts-dejavu-core
     libgtest-dev libbenchmark-dev
-    xvfb xauth
+    xvfb xauth imagemagick x11-utils
     liblilv-dev sox valgrind
 )
 

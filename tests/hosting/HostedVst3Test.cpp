@@ -1,0 +1,352 @@
+// The built Vantoro.vst3 bundle, loaded through JUCE's own VST3 hosting and driven as a host
+// drives it: the message loop runs on this (the main) thread, where editors are created and
+// destroyed, and audio runs on a thread of its own.
+
+#include "AudioThread.h"
+#include "PluginWindow.h"
+
+#include <gtest/gtest.h>
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+
+namespace
+{
+constexpr double aspectRatio = 2.0396602153778076;
+const juce::Rectangle<int> smallestSize { 200, 98 };
+const juce::Rectangle<int> largestSize { 1200, 588 };
+
+/** The bundle folder around the module the build produced. */
+juce::File vst3Bundle()
+{
+    return juce::File (VANTORO_VST3_MODULE).getParentDirectory().getParentDirectory().getParentDirectory();
+}
+
+std::unique_ptr<juce::AudioPluginInstance> loadVantoro (juce::String& error)
+{
+    juce::AudioPluginFormatManager formats;
+    formats.addFormat (new juce::VST3PluginFormat());
+
+    juce::OwnedArray<juce::PluginDescription> found;
+    formats.getFormat (0)->findAllTypesForFile (found, vst3Bundle().getFullPathName());
+
+    if (found.size() != 1)
+    {
+        error = "expected one plug-in in " + vst3Bundle().getFullPathName() + ", found " + juce::String (found.size());
+        return nullptr;
+    }
+
+    return formats.createPluginInstance (*found[0], AudioThread::sampleRate, AudioThread::blockSize, error);
+}
+
+/** Runs the message loop until the condition holds or the time is up; says whether it held. */
+bool runMessageLoopUntil (const std::function<bool()>& condition, int timeoutMs = 5000)
+{
+    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
+
+    while (! condition())
+    {
+        if (juce::Time::getMillisecondCounter() > end)
+            return false;
+
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
+    }
+
+    return true;
+}
+
+void runMessageLoop (int ms) { juce::MessageManager::getInstance()->runDispatchLoopUntil (ms); }
+
+/** The window's first size: half the height of the primary display's user area at the fixed
+    ratio, or 712 x 349 when half that height is 300 pixels or less. */
+juce::Rectangle<int> firstSizeOnThisDisplay()
+{
+    const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();
+    const auto halfHeight = display != nullptr ? (float) display->userArea.getHeight() * 0.5f : 0.0f;
+
+    if (halfHeight > 300.0f)
+        return { (int) (float) (halfHeight * aspectRatio), (int) halfHeight };
+
+    return { 712, 349 };
+}
+
+/** Whole pixels cannot hold the ratio exactly: a window is at the ratio when the side derived from
+    the other (either way round, and rounded either way) is within a pixel of the exact value. */
+bool isAtTheRatio (juce::Rectangle<int> size)
+{
+    return std::abs (size.getWidth() - size.getHeight() * aspectRatio) < 1.0
+        || std::abs (size.getHeight() - size.getWidth() / aspectRatio) < 1.0;
+}
+
+bool isWithinTheLimits (juce::Rectangle<int> size)
+{
+    return size.getWidth() >= smallestSize.getWidth() && size.getWidth() <= largestSize.getWidth()
+        && size.getHeight() >= smallestSize.getHeight() && size.getHeight() <= largestSize.getHeight();
+}
+
+juce::MemoryBlock hexBytes (const char* hex)
+{
+    juce::MemoryBlock bytes;
+    bytes.loadFromHexString (hex);
+    return bytes;
+}
+
+/** The bytes Vantoro itself saved, out of a hosted VST3's state. JUCE's host keeps the plug-in's
+    component state as base64 under "IComponent", and JUCE's VST3 wrapper appends its own private
+    data behind the plug-in's bytes: an 8-byte zero, the data, the data's 8-byte size and the
+    marker "JUCEPrivateData". Without that marker, all the bytes are the plug-in's. */
+juce::MemoryBlock vantoroBytesIn (const juce::MemoryBlock& hostState)
+{
+    const auto xml = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize());
+    auto* component = xml != nullptr ? xml->getChildByName ("IComponent") : nullptr;
+    juce::MemoryBlock bytes;
+
+    if (component == nullptr || ! bytes.fromBase64Encoding (component->getAllSubText()))
+        return {};
+
+    const juce::String marker ("JUCEPrivateData");
+    const auto markerSize = (size_t) marker.length();
+    const auto size = bytes.getSize();
+
+    if (size < markerSize + 16 || std::memcmp (bytes.begin() + size - markerSize, marker.toRawUTF8(), markerSize) != 0)
+        return bytes;
+
+    juce::MemoryInputStream in (bytes, false);
+    in.setPosition ((juce::int64) (size - markerSize - 8));
+    const auto privateSize = (size_t) in.readInt64();
+
+    if (privateSize > size - markerSize - 16)
+        return {};
+
+    return { bytes.getData(), size - markerSize - 16 - privateSize };
+}
+
+/** A host state holding the given bytes as the plug-in's component state. */
+juce::MemoryBlock hostStateHolding (const juce::MemoryBlock& vantoroBytes)
+{
+    juce::XmlElement state ("VST3PluginState");
+    state.createNewChildElement ("IComponent")->addTextElement (vantoroBytes.toBase64Encoding());
+
+    juce::MemoryBlock hostState;
+    juce::AudioProcessor::copyXmlToBinary (state, hostState);
+    return hostState;
+}
+
+juce::MemoryBlock hostStateOf (juce::AudioPluginInstance& plugin)
+{
+    juce::MemoryBlock hostState;
+    plugin.getStateInformation (hostState);
+    return hostState;
+}
+
+/** A saved state in which every setting differs from its default. */
+juce::MemoryBlock changedSettings()
+{
+    juce::MemoryBlock bytes;
+    juce::MemoryOutputStream out (bytes, false);
+    out.writeFloat (0.8f);    // Level
+    out.writeFloat (250.0f);  // HighPass
+    out.writeFloat (6000.0f); // LowPass
+    out.writeFloat (0.3f);    // Feedback
+    out.writeFloat (0.125f);  // Time
+    out.writeFloat (0.5f);    // TimeBPM
+    out.writeFloat (0.7f);    // LeftLevel
+    out.writeFloat (0.6f);    // RightLevel
+    out.writeFloat (0.4f);    // Width
+    out.writeBool (true);     // LeftMuted
+    out.writeBool (true);     // RightMuted
+    out.writeBool (true);     // PingPong
+    out.writeBool (false);    // InBpmMode
+    out.writeInt (5);         // BpmKnobSelection
+    out.writeFloat (6000.0f); // LowPass
+    out.writeFloat (250.0f);  // HighPass
+    out.writeBool (false);    // EffectOn
+    out.flush();
+    return bytes;
+}
+
+juce::AudioProcessor::BusesLayout layoutOf (const juce::AudioChannelSet& in, const juce::AudioChannelSet& out)
+{
+    juce::AudioProcessor::BusesLayout layout;
+    layout.inputBuses.add (in);
+    layout.outputBuses.add (out);
+    return layout;
+}
+} // namespace
+
+class HostedVst3 : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        juce::String error;
+        plugin = loadVantoro (error);
+        ASSERT_NE (plugin, nullptr) << error;
+    }
+
+    std::unique_ptr<juce::AudioPluginInstance> plugin;
+};
+
+TEST_F (HostedVst3, NamesItselfAndHasNoParametersOfItsOwn)
+{
+    EXPECT_EQ (plugin->getName(), "Vantoro");
+    EXPECT_EQ (plugin->getPluginDescription().manufacturerName, "Velmora");
+    EXPECT_FALSE (plugin->acceptsMidi());
+    EXPECT_FALSE (plugin->producesMidi());
+
+    // JUCE's VST3 wrapper gives every plug-in the host's bypass switch; Vantoro adds none.
+    for (auto* parameter : plugin->getParameters())
+        EXPECT_EQ (parameter, plugin->getBypassParameter()) << parameter->getName (64);
+    EXPECT_LE (plugin->getParameters().size(), 1);
+}
+
+TEST_F (HostedVst3, HasOneInputAndOneOutputBus)
+{
+    ASSERT_EQ (plugin->getBusCount (true), 1);
+    ASSERT_EQ (plugin->getBusCount (false), 1);
+    EXPECT_EQ (plugin->getBus (true, 0)->getName(), "Input");
+    EXPECT_EQ (plugin->getBus (false, 0)->getName(), "Output");
+    EXPECT_EQ (plugin->getMainBusNumInputChannels(), 2);
+    EXPECT_EQ (plugin->getMainBusNumOutputChannels(), 2);
+}
+
+TEST_F (HostedVst3, AcceptsOnlyMatchingMonoOrStereoBuses)
+{
+    struct Case
+    {
+        juce::AudioChannelSet in, out;
+        bool accepted;
+    };
+    const Case cases[] = {
+        { juce::AudioChannelSet::mono(), juce::AudioChannelSet::mono(), true },
+        { juce::AudioChannelSet::stereo(), juce::AudioChannelSet::stereo(), true },
+        { juce::AudioChannelSet::stereo(), juce::AudioChannelSet::mono(), false },
+        { juce::AudioChannelSet::mono(), juce::AudioChannelSet::stereo(), false },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (plugin->checkBusesLayoutSupported (layoutOf (c.in, c.out)), c.accepted)
+            << c.in.getDescription() << " -> " << c.out.getDescription();
+}
+
+TEST_F (HostedVst3, ProcessesMonoNoiseToFiniteOutput)
+{
+    ASSERT_TRUE (plugin->setBusesLayout (layoutOf (juce::AudioChannelSet::mono(), juce::AudioChannelSet::mono())));
+    plugin->prepareToPlay (AudioThread::sampleRate, AudioThread::blockSize);
+
+    juce::AudioBuffer<float> buffer (1, AudioThread::blockSize);
+    juce::MidiBuffer midi;
+    juce::Random random (3);
+
+    for (int block = 0; block < 200; ++block)
+    {
+        fillWithNoise (buffer, random);
+        plugin->processBlock (buffer, midi);
+        ASSERT_TRUE (isFinite (buffer)) << "block " << block;
+    }
+
+    plugin->releaseResources();
+}
+
+TEST_F (HostedVst3, StateRoundTripsBetweenInstances)
+{
+    const auto defaults = hexBytes ("0000003f 0000a041 00409c46 0000003f 0000003f 0000803e 0000803f 0000803f 0000803f"
+                                    "00 00 00 01 03000000 00409c46 0000a041 01");
+    ASSERT_EQ (defaults.getSize(), 53u);
+    EXPECT_EQ (vantoroBytesIn (hostStateOf (*plugin)), defaults);
+
+    const auto changed = changedSettings();
+    ASSERT_EQ (changed.getSize(), 53u);
+    const auto changedHostState = hostStateHolding (changed);
+    plugin->setStateInformation (changedHostState.getData(), (int) changedHostState.getSize());
+    const auto saved = hostStateOf (*plugin);
+    EXPECT_EQ (vantoroBytesIn (saved), changed);
+
+    juce::String error;
+    const auto other = loadVantoro (error);
+    ASSERT_NE (other, nullptr) << error;
+    other->setStateInformation (saved.getData(), (int) saved.getSize());
+    const auto restored = hostStateOf (*other);
+    EXPECT_EQ (vantoroBytesIn (restored), changed);
+    EXPECT_EQ (restored, saved);
+}
+
+TEST_F (HostedVst3, EditorOpensAtItsFirstSize)
+{
+    ASSERT_TRUE (plugin->hasEditor());
+    auto* editor = plugin->createEditorIfNeeded();
+    ASSERT_NE (editor, nullptr);
+    EXPECT_EQ (editor->getLocalBounds(), firstSizeOnThisDisplay());
+
+    PluginWindow window (editor);
+    runMessageLoop (200);
+    const auto shown = window.editor().getLocalBounds();
+    EXPECT_TRUE (isWithinTheLimits (shown)) << shown.toString();
+    EXPECT_TRUE (isAtTheRatio (shown)) << shown.toString();
+}
+
+TEST_F (HostedVst3, EditorResizesWithinItsLimitsAtItsRatio)
+{
+    struct Case
+    {
+        const char* name;
+        juce::Rectangle<int> requested, expected;
+    };
+    const Case cases[] = {
+        { "at the ratio", { 917, 450 }, { 917, 450 } },
+        { "at the ratio, larger", { 1101, 540 }, { 1101, 540 } },
+        { "too wide", { 1000, 400 }, { 816, 400 } },
+        { "too tall", { 600, 600 }, { 600, 294 } },
+        { "beyond the largest", { 2000, 1000 }, largestSize },
+        { "below the smallest", { 100, 50 }, smallestSize },
+        { "back to the ratio", { 712, 349 }, { 712, 349 } },
+    };
+
+    auto* editor = plugin->createEditorIfNeeded();
+    ASSERT_NE (editor, nullptr);
+    PluginWindow window (editor);
+    runMessageLoop (200);
+
+    for (const auto& c : cases)
+    {
+        window.editor().setSize (c.requested.getWidth(), c.requested.getHeight());
+        runMessageLoop (50);
+
+        // The constrained size is rounded to whole pixels.
+        const auto size = window.editor().getLocalBounds();
+        EXPECT_NEAR (size.getWidth(), c.expected.getWidth(), 1) << c.name;
+        EXPECT_NEAR (size.getHeight(), c.expected.getHeight(), 1) << c.name;
+        EXPECT_TRUE (isWithinTheLimits (size)) << c.name << ": " << size.toString();
+        EXPECT_TRUE (isAtTheRatio (size)) << c.name << ": " << size.toString();
+    }
+}
+
+TEST_F (HostedVst3, EditorClosesAndReopensWhileAudioRuns)
+{
+    const juce::Rectangle<int> resizes[] = { { 917, 450 }, { 408, 200 }, { 1200, 588 } };
+    AudioThread audio (*plugin);
+
+    for (int round = 0; round < 6; ++round)
+    {
+        auto* editor = plugin->createEditorIfNeeded();
+        ASSERT_NE (editor, nullptr) << "round " << round;
+        EXPECT_EQ (editor->getLocalBounds(), firstSizeOnThisDisplay()) << "round " << round;
+
+        const auto blocksBeforeOpening = audio.blocksProcessed();
+        PluginWindow window (editor);
+        runMessageLoop (100);
+
+        const auto resize = resizes[round % 3];
+        window.editor().setSize (resize.getWidth(), resize.getHeight());
+        runMessageLoop (50);
+        EXPECT_TRUE (isAtTheRatio (window.editor().getLocalBounds())) << "round " << round;
+
+        // Audio must have run while this window was open, however busy the machine.
+        EXPECT_TRUE (runMessageLoopUntil ([&] { return audio.blocksProcessed() > blocksBeforeOpening + 2; }))
+            << "round " << round;
+    }
+
+    EXPECT_TRUE (audio.outputStayedFinite());
+}
