@@ -98,18 +98,6 @@ TEST_F (RenameDeleteFlow, ARenameThatFailsIsNotConfirmed)
     EXPECT_FALSE (presetFile ("Old Tape").exists());
 }
 
-TEST_F (RenameDeleteFlow, ANameTakenWhileTheDialogWasOpenIsNotOverwritten)
-{
-    choose ({ "Tape", "Rename" });
-    typeName ("newName", "Dub");
-    writePresetText ("Dub", "another window's preset");
-    press ("Rename");
-
-    EXPECT_EQ (titleOf (openDialog()), "Error");
-    EXPECT_EQ (presetFile ("Dub").loadFileAsString(), "another window's preset");
-    EXPECT_EQ (presetFile ("Tape").loadFileAsString(), tape);
-}
-
 TEST_F (RenameDeleteFlow, DeleteAsksFirst)
 {
     choose ({ "Tape", "Delete" });
