@@ -15,14 +15,20 @@ bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
 
 namespace presettest
 {
-/** Runs the message loop for the given time, so posted calls, button clicks and dialog
-    callbacks happen. */
+/** Runs the message loop for at least the given time, and on until nothing is pending, so
+    posted calls, button clicks and dialog callbacks have all happened when it returns, however
+    busy the machine is. */
 inline void runMessageLoop (int milliseconds = 30)
 {
     const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) milliseconds;
-    while (juce::Time::getMillisecondCounter() < end)
-        if (! juce::dispatchNextMessageOnSystemQueue (true))
-            juce::Thread::sleep (1);
+    for (;;)
+    {
+        if (juce::dispatchNextMessageOnSystemQueue (true))
+            continue;
+        if (juce::Time::getMillisecondCounter() >= end)
+            return;
+        juce::Thread::sleep (1);
+    }
 }
 
 /** A folder of its own for one test, removed afterwards; the user's presets are never touched. */
