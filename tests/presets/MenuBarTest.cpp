@@ -145,13 +145,13 @@ TEST_F (MenuBarTest, ButtonsSitWhereTheLayoutPutsThemAndOpenTheirMenus)
         textDrawn = textDrawn || picture.getPixelAt (x, 16).getBrightness() > 0.8f;
     EXPECT_TRUE (textDrawn) << testsupport::writePng (picture, "menu-bar").getFullPathName();
 
-    bar->presetsButton.triggerClick();
-    runMessageLoop();
+    // A menu closes by itself once no window of the process has the focus, so it is looked for
+    // straight after the click, before the message loop runs.
+    bar->presetsButton.onClick();
     EXPECT_TRUE (juce::PopupMenu::dismissAllActiveMenus()) << "Presets opened no menu";
     runMessageLoop();
 
-    bar->settingsButton.triggerClick();
-    runMessageLoop();
+    bar->settingsButton.onClick();
     EXPECT_TRUE (juce::PopupMenu::dismissAllActiveMenus()) << "Preferences opened no menu";
     runMessageLoop();
 }
