@@ -1,11 +1,20 @@
 #include "presets/MenuBar.h"
 
-MenuBar::MenuBar (VantoroAudioProcessor& p)
-    : processor (p)
+#include "presets/PresetFile.h"
+#include "presets/PresetName.h"
+
+MenuBar::MenuBar (VantoroAudioProcessor& p, juce::File folder, PresetFileAccess::Locking locking)
+    : productName (p.getName())
+    , processor (p)
+    , factoryPresets (FactoryPresets::make())
+    , presetFolder (folder == juce::File() ? PresetFolder::defaultLocation (productName) : folder)
+    , fileAccess (std::move (locking))
 {
     presetsButton.setLookAndFeel (&buttonLook);
     presetsButton.setMouseCursor (juce::MouseCursor::PointingHandCursor);
+    presetsButton.onClick = [this] { showPresetMenu(); };
     settingsButton.setLookAndFeel (&buttonLook);
+    settingsButton.onClick = [this] { showSettingsMenu(); };
 
     addAndMakeVisible (background);
     addAndMakeVisible (presetsButton);
@@ -25,4 +34,240 @@ void MenuBar::resized()
     background.setBounds (0, 0, W, H);
     presetsButton.setBounds ((int) (0.05 * W), 0, (int) (0.07 * W), H);
     settingsButton.setBounds ((int) (0.135 * W), 0, (int) (0.1 * W), H);
+}
+
+//==============================================================================
+juce::PopupMenu MenuBar::buildPresetMenu()
+{
+    juce::PopupMenu menu;
+    const juce::Component::SafePointer<MenuBar> bar (this);
+
+    menu.addSectionHeader ("Presets");
+    for (const auto& preset : factoryPresets)
+    {
+        menu.addItem (preset.name, [bar, preset]
+                      {
+                          if (bar != nullptr && bar->loadPresetCallback)
+                              bar->loadPresetCallback (preset);
+                      });
+    }
+
+    menu.addSectionHeader ("User Presets");
+    for (const auto& file : presetFolder.listPresetFiles())
+        menu.addSubMenu (file.getFileNameWithoutExtension(), userPresetMenu (file));
+
+    menu.addSeparator();
+    menu.addItem ("Save Current as Preset", [bar]
+                  {
+                      if (bar != nullptr)
+                          bar->savePreset();
+                  });
+    return menu;
+}
+
+juce::PopupMenu MenuBar::userPresetMenu (const juce::File& file)
+{
+    juce::PopupMenu menu;
+    const juce::Component::SafePointer<MenuBar> bar (this);
+    const auto name = file.getFileNameWithoutExtension();
+
+    menu.addItem ("Load", [bar, file, name]
+                  {
+                      // The read runs on a later turn of the message loop, when the window may be gone.
+                      juce::MessageManager::callAsync ([bar, file, name]
+                                                       {
+                                                           if (bar != nullptr)
+                                                               bar->readPresetFile (file, name);
+                                                       });
+                  });
+    menu.addItem ("Rename", [bar, file, name]
+                  {
+                      if (bar != nullptr)
+                          bar->openRenameDialog (file, name);
+                  });
+    menu.addItem ("Delete", [bar, file]
+                  {
+                      if (bar != nullptr)
+                          bar->askToDelete (file);
+                  });
+    return menu;
+}
+
+void MenuBar::showPresetMenu()
+{
+    auto menu = buildPresetMenu();
+    menu.setLookAndFeel (&menuLook);
+    menu.showMenuAsync (juce::PopupMenu::Options().withTargetComponent (&presetsButton));
+}
+
+juce::PopupMenu MenuBar::buildSettingsMenu()
+{
+    juce::PopupMenu menu;
+    const juce::Component::SafePointer<MenuBar> bar (this);
+
+    menu.addItem ("Audio Settings", []
+                  {
+                      // The host owns the audio device; there is nothing to set up here.
+                      juce::AlertWindow::showMessageBoxAsync (juce::MessageBoxIconType::InfoIcon, "Preferences",
+                                                              "Open audio settings...");
+                  });
+    menu.addItem ("Colors and Themes", [bar]
+                  {
+                      if (bar != nullptr && bar->openPreferencesCallback)
+                          bar->openPreferencesCallback();
+                  });
+    return menu;
+}
+
+void MenuBar::showSettingsMenu()
+{
+    buildSettingsMenu().showMenuAsync (juce::PopupMenu::Options().withTargetComponent (&settingsButton));
+}
+
+//==============================================================================
+void MenuBar::readPresetFile (juce::File file, juce::String name)
+{
+    const auto contents = PresetFile::read (file, name);
+    if (loadPresetCallback)
+        loadPresetCallback (contents.preset);
+}
+
+void MenuBar::savePreset()
+{
+    openSaveDialog (pendingPresetName.isNotEmpty() ? pendingPresetName : presetFolder.proposeNewName());
+}
+
+void MenuBar::openSaveDialog (const juce::String& proposedName)
+{
+    dialogs.show (PresetDialog::saveAs (proposedName), [this] (int result, const juce::String& text)
+                  {
+                      if (result == PresetDialog::confirm)
+                          saveUnder (text.trim());
+                      else if (result == PresetDialog::cancel)
+                          pendingPresetName.clear();
+                  });
+}
+
+void MenuBar::saveUnder (const juce::String& name)
+{
+    if (name.isEmpty())
+        return;
+
+    if (const auto problem = PresetName::problemWith (name); problem.isNotEmpty())
+    {
+        dialogs.show (PresetDialog::invalidName (problem), [this, name] (int, const juce::String&) { openSaveDialog (name); });
+        return;
+    }
+
+    pendingPresetName = name;
+    presetFolder.create();
+    const auto file = presetFolder.fileFor (name);
+
+    if (file.existsAsFile())
+        askToOverwrite (file, name);
+    else
+        writePresetToFile (file, name);
+}
+
+void MenuBar::askToOverwrite (const juce::File& file, const juce::String& name)
+{
+    dialogs.show (PresetDialog::overwriteQuestion (name), [this, file, name] (int result, const juce::String&)
+                  {
+                      if (result == PresetDialog::confirm)
+                          writePresetToFile (file, name);
+                      else if (result == PresetDialog::back)
+                          savePreset();
+                  });
+}
+
+void MenuBar::writePresetToFile (const juce::File& file, const juce::String& name)
+{
+    // The name stays pending unless the preset is really on disk, so the next save offers it again.
+    switch (fileAccess.write (file, name, processor))
+    {
+        case PresetFileAccess::Outcome::done:
+            pendingPresetName.clear();
+            dialogs.show (PresetDialog::saveConfirmation (name));
+            break;
+        case PresetFileAccess::Outcome::busy:
+            dialogs.show (PresetDialog::busy (productName));
+            break;
+        case PresetFileAccess::Outcome::nameTaken:
+        case PresetFileAccess::Outcome::failed:
+            dialogs.show (PresetDialog::saveFailed (name, file.getParentDirectory()));
+            break;
+    }
+}
+
+//==============================================================================
+void MenuBar::openRenameDialog (const juce::File& file, const juce::String& proposedName)
+{
+    dialogs.show (PresetDialog::renameTo (proposedName), [this, file] (int result, const juce::String& text)
+                  {
+                      if (result == PresetDialog::confirm)
+                          renameTo (file, text.trim());
+                  });
+}
+
+void MenuBar::renameTo (const juce::File& file, const juce::String& newName)
+{
+    if (newName.isEmpty() || newName == file.getFileNameWithoutExtension())
+        return;
+
+    if (const auto problem = PresetName::problemWith (newName); problem.isNotEmpty())
+    {
+        dialogs.show (PresetDialog::invalidName (problem), [this, file, newName] (int, const juce::String&) { openRenameDialog (file, newName); });
+        return;
+    }
+
+    const auto target = presetFolder.fileFor (newName);
+    if (target.exists())
+    {
+        dialogs.show (PresetDialog::renameError());
+        return;
+    }
+
+    switch (fileAccess.rename (file, target))
+    {
+        case PresetFileAccess::Outcome::done:
+            dialogs.show (PresetDialog::renameConfirmation (newName));
+            break;
+        case PresetFileAccess::Outcome::busy:
+            dialogs.show (PresetDialog::busy (productName));
+            break;
+        case PresetFileAccess::Outcome::nameTaken:
+            dialogs.show (PresetDialog::renameError());
+            break;
+        case PresetFileAccess::Outcome::failed:
+            dialogs.show (PresetDialog::renameFailed (file.getFileNameWithoutExtension(), newName));
+            break;
+    }
+}
+
+void MenuBar::askToDelete (const juce::File& file)
+{
+    dialogs.show (PresetDialog::deleteQuestion (file.getFileNameWithoutExtension()), [this, file] (int result, const juce::String&)
+                  {
+                      if (result == PresetDialog::confirm)
+                          deletePreset (file);
+                  });
+}
+
+void MenuBar::deletePreset (const juce::File& file)
+{
+    const auto name = file.getFileNameWithoutExtension();
+
+    switch (fileAccess.remove (file))
+    {
+        case PresetFileAccess::Outcome::done:
+            dialogs.show (PresetDialog::deleteConfirmation (name));
+            break;
+        case PresetFileAccess::Outcome::busy:
+            dialogs.show (PresetDialog::busy (productName));
+            break;
+        case PresetFileAccess::Outcome::nameTaken:
+        case PresetFileAccess::Outcome::failed:
+            dialogs.show (PresetDialog::deleteFailed (name));
+            break;
+    }
 }

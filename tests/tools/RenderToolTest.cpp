@@ -84,6 +84,8 @@ TEST_F (RenderTool, RendersEchoesIntoAFloatWav)
         { "NewInstanceSixteenth", 2, {}, 30000, 6000, 30000 },
         { "HostQuarterAt60", 2, { "--bpm", "60", "--timesig", "4/4", "--set", "BpmKnobSelection=3" }, 60000, 48000, 60000 },
         { "EightsDoubleTheNote", 2, { "--timesig", "6/8", "--set", "BpmKnobSelection=2", "--block", "1" }, 30000, 24000, 30000 },
+        // The preset first, then --set on top of it: Dub in free time at 100 ms.
+        { "PresetThenSet", 2, { "--preset", "dub", "--set", "InBpmMode=false", "--set", "Time=100" }, 30000, 4800, 30000 },
     };
 
     for (const auto& c : cases)
@@ -124,6 +126,8 @@ TEST_F (RenderTool, RefusesBadArgumentsAndFilesWithoutWritingOutput)
     const auto input = writeImpulse ("in.wav", 2, 1000);
     const auto notAudio = folder.getChildFile ("notes.wav");
     notAudio.replaceWithText ("this is not audio");
+    const auto notAPreset = folder.getChildFile ("notes.preset");
+    notAPreset.replaceWithText ("<svg/>");
     const auto output = folder.getChildFile ("out.wav");
     const auto in = input.getFullPathName();
     const auto out = output.getFullPathName();
@@ -147,6 +151,10 @@ TEST_F (RenderTool, RefusesBadArgumentsAndFilesWithoutWritingOutput)
         { in, out, "--set", "TimeBPM=1" },
         { in, out, "--set", "BpmKnobSelection=2.5" },
         { in, out, "--set", "PingPong=maybe" },
+        { in, out, "--preset", "Dubstep" },
+        { in, out, "--preset", "" },
+        { in, out, "--preset", folder.getChildFile ("missing.preset").getFullPathName() },
+        { in, out, "--preset", notAPreset.getFullPathName() },
         { folder.getChildFile ("missing.wav").getFullPathName(), out },
         { notAudio.getFullPathName(), out },
         { in, folder.getChildFile ("no-such-folder/out.wav").getFullPathName() },
@@ -161,5 +169,5 @@ TEST_F (RenderTool, RefusesBadArgumentsAndFilesWithoutWritingOutput)
         EXPECT_FALSE (run.output.trim().containsAnyOf ("\r\n")) << description << " -> " << run.output;
         EXPECT_FALSE (output.exists()) << description;
     }
-    EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 2);
+    EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 3);
 }

@@ -1,6 +1,7 @@
 #include "OfflineRender.h"
 
 #include "KnobSettings.h"
+#include "PresetOption.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
@@ -32,8 +33,10 @@ juce::Result configure (VantoroAudioProcessor& processor, const RenderOptions& o
     layout.outputBuses.add (channelSet);
     processor.setBusesLayout (layout);
 
+    // The preset first, so that --set can change single values of it.
     if (options.preset.isNotEmpty())
-        return juce::Result::fail ("--preset: presets are not available in this build yet");
+        if (const auto loaded = applyPresetOption (processor, options.preset); loaded.failed())
+            return loaded;
 
     for (const auto& [key, value] : options.settings)
     {

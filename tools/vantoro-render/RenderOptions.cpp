@@ -21,7 +21,7 @@ const ValueOption valueOptions[] = {
     { "--preset", "a preset name or file", [] (RenderOptions& o, const juce::String& v)
       {
           o.preset = v;
-          return true;
+          return v.trim().isNotEmpty();
       } },
     { "--set", "Key=Value", [] (RenderOptions& o, const juce::String& v)
       {

@@ -1,0 +1,90 @@
+#include "presets/PresetFile.h"
+
+#include <cmath>
+#include <limits>
+
+namespace
+{
+// A product formed in single precision, then widened: that is the text older files hold.
+double knobUnits (const std::atomic<float>& setting, float scale)
+{
+    return (double) (setting.load() * scale);
+}
+
+// A file can hold any number; one beyond float range would make the narrowing undefined.
+float toFloat (double value)
+{
+    constexpr auto largest = (double) std::numeric_limits<float>::max();
+    return (float) (value > largest ? largest : (value < -largest ? -largest : value));
+}
+
+// Truncated toward zero; a value no int can hold saturates instead (NaN gives 0), and the
+// tempo knob's range takes care of the rest when the preset is applied.
+std::int32_t toKnobPosition (double value)
+{
+    if (std::isnan (value))
+        return 0;
+    constexpr auto lowest = (double) std::numeric_limits<std::int32_t>::min();
+    constexpr auto highest = (double) std::numeric_limits<std::int32_t>::max();
+    return (std::int32_t) (value <= lowest ? lowest : (value >= highest ? highest : value));
+}
+} // namespace
+
+juce::PropertiesFile::Options PresetFile::options (const juce::String& presetName)
+{
+    juce::PropertiesFile::Options o;
+    o.applicationName = presetName;
+    o.filenameSuffix = {};
+    o.storageFormat = juce::PropertiesFile::storeAsXML;
+    o.millisecondsBeforeSaving = 3000;
+    o.commonToAllUsers = false;
+    o.ignoreCaseOfKeyNames = false;
+    o.doNotSave = false;
+    o.processLock = nullptr;
+    return o;
+}
+
+void PresetFile::storeSettings (juce::PropertySet& properties, const VantoroAudioProcessor& processor)
+{
+    properties.setValue ("Level", knobUnits (processor.Level, 10.0f));
+    properties.setValue ("HighPass", (double) processor.HighPass.load());
+    properties.setValue ("LowPass", (double) processor.LowPass.load());
+    properties.setValue ("Feedback", knobUnits (processor.Feedback, 10.0f));
+    properties.setValue ("Time", knobUnits (processor.Time, 1000.0f));
+    properties.setValue ("TimeBPM", processor.TimeBPM.load() != 0.0f ? 10 : 0);
+    properties.setValue ("LeftLevel", knobUnits (processor.LeftLevel, 10.0f));
+    properties.setValue ("RightLevel", knobUnits (processor.RightLevel, 10.0f));
+    properties.setValue ("Width", knobUnits (processor.Width, 10.0f));
+    properties.setValue ("LeftMuted", processor.LeftMuted.load());
+    properties.setValue ("RightMuted", processor.RightMuted.load());
+    properties.setValue ("PingPong", processor.PingPong.load());
+    properties.setValue ("InBpmMode", processor.InBpmMode.load());
+    properties.setValue ("BpmKnobSelection", (int) processor.BpmKnobSelection.load());
+}
+
+DelayPreset PresetFile::readSettings (const juce::PropertySet& properties, const juce::String& presetName)
+{
+    DelayPreset p;
+    p.name = presetName;
+    p.level = toFloat (properties.getDoubleValue ("Level", 5.0));
+    p.highPass = toFloat (properties.getDoubleValue ("HighPass", 5.0));
+    p.lowPass = toFloat (properties.getDoubleValue ("LowPass", 5.0));
+    p.feedback = toFloat (properties.getDoubleValue ("Feedback", 5.0));
+    p.time = toFloat (properties.getDoubleValue ("Time", 500.0));
+    p.timeBPM = toFloat (properties.getDoubleValue ("TimeBPM", 5.0));
+    p.leftLevel = toFloat (properties.getDoubleValue ("LeftLevel", 10.0));
+    p.rightLevel = toFloat (properties.getDoubleValue ("RightLevel", 10.0));
+    p.width = toFloat (properties.getDoubleValue ("Width", 10.0));
+    p.leftMuted = properties.getBoolValue ("LeftMuted", false);
+    p.rightMuted = properties.getBoolValue ("RightMuted", false);
+    p.pingPong = properties.getBoolValue ("PingPong", false);
+    p.inBpmMode = properties.getBoolValue ("InBpmMode", true);
+    p.bpmKnobSelection = toKnobPosition (properties.getDoubleValue ("BpmKnobSelection", 4.0));
+    return p;
+}
+
+PresetFile::Contents PresetFile::read (const juce::File& file, const juce::String& presetName)
+{
+    const juce::PropertiesFile properties (file, options (presetName));
+    return { readSettings (properties, presetName), file.existsAsFile() && properties.isValidFile() };
+}

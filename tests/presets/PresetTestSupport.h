@@ -1,0 +1,224 @@
+#pragma once
+
+#include "engine/PluginProcessor.h"
+#include "presets/MenuBar.h"
+
+#include <gtest/gtest.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+// JUCE's own dispatch step. The plug-in's JUCE is built without modal loops, which leaves out
+// MessageManager::runDispatchLoopUntil; runMessageLoop below is that function's body.
+namespace juce
+{
+bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+}
+
+namespace presettest
+{
+/** Runs the message loop for at least the given time, and on until nothing is pending, so
+    posted calls, button clicks and dialog callbacks have all happened when it returns, however
+    busy the machine is. */
+inline void runMessageLoop (int milliseconds = 30)
+{
+    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) milliseconds;
+    for (;;)
+    {
+        if (juce::dispatchNextMessageOnSystemQueue (true))
+            continue;
+        if (juce::Time::getMillisecondCounter() >= end)
+            return;
+        juce::Thread::sleep (1);
+    }
+}
+
+/** A folder of its own for one test, removed afterwards; the user's presets are never touched. */
+class TemporaryFolder
+{
+public:
+    TemporaryFolder() { folder.createDirectory(); }
+    ~TemporaryFolder()
+    {
+        folder.setReadOnly (false, true);
+        folder.deleteRecursively();
+    }
+
+    const juce::File& get() const noexcept { return folder; }
+
+private:
+    juce::File folder = juce::File::createTempFile ("vantoro-presets");
+};
+
+/** The dialog on top, if a dialog is open. */
+inline juce::AlertWindow* openDialog()
+{
+    return dynamic_cast<juce::AlertWindow*> (juce::ModalComponentManager::getInstance()->getModalComponent (0));
+}
+
+inline int numberOfOpenDialogs()
+{
+    return juce::ModalComponentManager::getInstance()->getNumModalComponents();
+}
+
+inline juce::String titleOf (const juce::AlertWindow* dialog)
+{
+    return dialog != nullptr ? dialog->getName() : juce::String ("(no dialog)");
+}
+
+/** The message under the title, as the window gives it to screen readers ("Title. message"). */
+inline juce::String messageOf (const juce::AlertWindow& dialog)
+{
+    return dialog.getDescription().fromFirstOccurrenceOf (dialog.getName() + ". ", false, false);
+}
+
+inline juce::Array<juce::TextButton*> buttonsOf (const juce::AlertWindow& dialog)
+{
+    juce::Array<juce::TextButton*> buttons;
+    for (auto* child : dialog.getChildren())
+        if (auto* button = dynamic_cast<juce::TextButton*> (child))
+            buttons.add (button);
+    return buttons;
+}
+
+inline juce::TextButton* buttonOf (const juce::AlertWindow& dialog, const juce::String& text)
+{
+    for (auto* button : buttonsOf (dialog))
+        if (button->getButtonText() == text)
+            return button;
+    return nullptr;
+}
+
+/** Clicks a button of the open dialog, as the mouse would, and lets the dialog act. */
+inline void press (const juce::String& buttonText)
+{
+    auto* dialog = openDialog();
+    ASSERT_NE (dialog, nullptr) << "no dialog open to press " << buttonText;
+    auto* button = buttonOf (*dialog, buttonText);
+    ASSERT_NE (button, nullptr) << titleOf (dialog) << " has no button " << buttonText;
+    button->triggerClick();
+    runMessageLoop();
+}
+
+/** Sends a key to the open dialog through its window, as the keyboard would. */
+inline void pressKey (int keyCode)
+{
+    auto* dialog = openDialog();
+    ASSERT_NE (dialog, nullptr) << "no dialog open for the key";
+    auto* peer = dialog->getPeer();
+    ASSERT_NE (peer, nullptr) << titleOf (dialog) << " is not on the screen";
+    peer->handleKeyPress (juce::KeyPress (keyCode));
+    runMessageLoop();
+}
+
+/** Types into the open dialog's text field. */
+inline void typeName (const juce::String& fieldIdentifier, const juce::String& text)
+{
+    auto* dialog = openDialog();
+    ASSERT_NE (dialog, nullptr) << "no dialog open to type into";
+    auto* field = dialog->getTextEditor (fieldIdentifier);
+    ASSERT_NE (field, nullptr) << titleOf (dialog) << " has no field " << fieldIdentifier;
+    field->setText (text);
+}
+
+/** Closes every dialog still open, so the next test starts clean. */
+inline void closeAllDialogs()
+{
+    for (int i = 0; i < 20 && openDialog() != nullptr; ++i)
+    {
+        openDialog()->exitModalState (0);
+        runMessageLoop (10);
+    }
+}
+
+/** Finds a menu item by its text; a submenu's items are reached with its title first. */
+inline const juce::PopupMenu::Item* findItem (const juce::PopupMenu& menu, const juce::StringArray& path)
+{
+    for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
+    {
+        const auto& item = it.getItem();
+        if (item.text != path[0] || item.isSectionHeader)
+            continue;
+        if (path.size() == 1)
+            return &item;
+        if (item.subMenu == nullptr)
+            return nullptr;
+        juce::StringArray rest (path);
+        rest.remove (0);
+        return findItem (*item.subMenu, rest);
+    }
+    return nullptr;
+}
+
+/** A menu bar on a temporary preset folder, with a lock of its own that gives up quickly. */
+class MenuBarFixture : public ::testing::Test
+{
+protected:
+    static juce::String uniqueLockName()
+    {
+        return "VantoroPresetTest-" + juce::String (juce::Random::getSystemRandom().nextInt64());
+    }
+
+    void TearDown() override
+    {
+        closeAllDialogs();
+        bar.reset();
+        runMessageLoop (10);
+        juce::File ("/var/tmp").getChildFile (locking.name).deleteFile();
+    }
+
+    juce::File folderFile() const { return temporary.get().getChildFile ("UserPresets"); }
+    juce::File presetFile (const juce::String& name) const { return folderFile().getChildFile (name + ".preset"); }
+
+    void writePresetText (const juce::String& name, const juce::String& text = "<PROPERTIES/>")
+    {
+        folderFile().createDirectory();
+        ASSERT_TRUE (presetFile (name).replaceWithText (text));
+    }
+
+    /** Chooses a menu item as the user would: the menu is built anew, then the item acts. */
+    void choose (const juce::StringArray& path)
+    {
+        const auto menu = bar->buildPresetMenu();
+        const auto* item = findItem (menu, path);
+        ASSERT_NE (item, nullptr) << "no menu item " << path.joinIntoString (" > ");
+        ASSERT_TRUE (item->action != nullptr);
+        item->action();
+        runMessageLoop();
+    }
+
+    /** "Save Current as Preset", a name typed, Return pressed. */
+    void saveAs (const juce::String& name)
+    {
+        choose ({ "Save Current as Preset" });
+        typeName ("presetName", name);
+        pressKey (juce::KeyPress::returnKey);
+    }
+
+    /** The name the save dialog proposes now; the dialog is cancelled again, which forgets a
+        pending name, so use it last. */
+    juce::String proposedName()
+    {
+        choose ({ "Save Current as Preset" });
+        auto* dialog = openDialog();
+        const auto proposed = dialog != nullptr && dialog->getTextEditor ("presetName") != nullptr
+                                  ? dialog->getTextEditorContents ("presetName")
+                                  : juce::String ("(no save dialog)");
+        press ("Cancel");
+        return proposed;
+    }
+
+    juce::StringArray listedPresets()
+    {
+        juce::StringArray names;
+        const auto menu = bar->buildPresetMenu();
+        for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
+            if (it.getItem().subMenu != nullptr)
+                names.add (it.getItem().text);
+        return names;
+    }
+
+    TemporaryFolder temporary;
+    PresetFileAccess::Locking locking { uniqueLockName(), 200 };
+    VantoroAudioProcessor processor;
+    std::unique_ptr<MenuBar> bar = std::make_unique<MenuBar> (processor, folderFile(), locking);
+};
+} // namespace presettest

@@ -1,0 +1,166 @@
+#include "PresetTestSupport.h"
+#include "presets/PresetFile.h"
+
+using namespace presettest;
+
+namespace
+{
+using SaveFlow = MenuBarFixture;
+
+juce::StringArray presetFileNames (const juce::File& folder)
+{
+    juce::StringArray names;
+    for (const auto& f : folder.findChildFiles (juce::File::findFilesAndDirectories, true))
+        names.add (f.getRelativePathFrom (folder));
+    names.sort (true);
+    return names;
+}
+} // namespace
+
+TEST_F (SaveFlow, ReturnSavesTheTrimmedNameAndItIsListedAtOnce)
+{
+    processor.Level = 0.7f;
+    choose ({ "Save Current as Preset" });
+    EXPECT_TRUE (folderFile().isDirectory()) << "opening the save dialog creates the folder";
+    EXPECT_EQ (titleOf (openDialog()), "Save Preset");
+    typeName ("presetName", "  Dub Echo  ");
+    pressKey (juce::KeyPress::returnKey);
+
+    ASSERT_TRUE (presetFile ("Dub Echo").existsAsFile()) << "on disk before the confirmation shows";
+    EXPECT_EQ (PresetFile::read (presetFile ("Dub Echo"), "Dub Echo").preset.level, 7.0f);
+    ASSERT_EQ (titleOf (openDialog()), "Preset Saved");
+    EXPECT_EQ (messageOf (*openDialog()), "The preset \"Dub Echo\" was saved successfully.");
+    EXPECT_EQ (listedPresets(), juce::StringArray ({ "Dub Echo" }));
+
+    press ("OK");
+    EXPECT_EQ (openDialog(), nullptr);
+    EXPECT_EQ (proposedName(), "My Preset") << "a saved name is no longer pending";
+}
+
+TEST_F (SaveFlow, EscapeCancelsAndAnEmptyNameDoesNothing)
+{
+    choose ({ "Save Current as Preset" });
+    typeName ("presetName", "Never Saved");
+    pressKey (juce::KeyPress::escapeKey);
+    EXPECT_EQ (openDialog(), nullptr);
+
+    saveAs ("   ");
+    EXPECT_EQ (openDialog(), nullptr) << "an empty name closes the dialog without a message";
+    EXPECT_EQ (presetFileNames (folderFile()), juce::StringArray());
+}
+
+TEST_F (SaveFlow, ProposesMyPresetNamesAfterTheOnesSaved)
+{
+    EXPECT_EQ (proposedName(), "My Preset");
+    saveAs ("My Preset");
+    press ("OK");
+    EXPECT_EQ (proposedName(), "My Preset1");
+    saveAs ("My Preset1");
+    press ("OK");
+    EXPECT_EQ (proposedName(), "My Preset2");
+}
+
+TEST_F (SaveFlow, AnExistingNameAsksBeforeOverwriting)
+{
+    writePresetText ("Dub", "<PROPERTIES><VALUE name=\"Level\" val=\"9.0\"/><VALUE name=\"Comment\" val=\"mine\"/></PROPERTIES>");
+    processor.Level = 0.2f;
+
+    // Back returns to the save dialog with the name; Cancel there forgets it.
+    saveAs ("Dub");
+    ASSERT_EQ (titleOf (openDialog()), "Overwrite Preset?");
+    EXPECT_EQ (messageOf (*openDialog()), "A preset named \"Dub\" already exists. Overwrite it?");
+    press ("Back");
+    ASSERT_EQ (titleOf (openDialog()), "Save Preset");
+    EXPECT_EQ (openDialog()->getTextEditorContents ("presetName"), "Dub");
+    press ("Cancel");
+    EXPECT_EQ (openDialog(), nullptr);
+    EXPECT_EQ (PresetFile::read (presetFile ("Dub"), "Dub").preset.level, 9.0f) << "nothing written yet";
+    EXPECT_EQ (proposedName(), "My Preset");
+
+    // Escape on the question only closes it; the name stays pending.
+    saveAs ("Dub");
+    pressKey (juce::KeyPress::escapeKey);
+    EXPECT_EQ (openDialog(), nullptr);
+    choose ({ "Save Current as Preset" });
+    EXPECT_EQ (openDialog()->getTextEditorContents ("presetName"), "Dub");
+    pressKey (juce::KeyPress::returnKey);
+
+    press ("Overwrite");
+    ASSERT_EQ (titleOf (openDialog()), "Preset Saved");
+    press ("OK");
+    EXPECT_EQ (PresetFile::read (presetFile ("Dub"), "Dub").preset.level, 2.0f);
+    EXPECT_TRUE (presetFile ("Dub").loadFileAsString().contains ("mine")) << "a key the preset does not know is kept";
+    EXPECT_EQ (proposedName(), "My Preset");
+}
+
+TEST_F (SaveFlow, ARefusedNameWritesNothingAndReopensTheDialogWithIt)
+{
+    const juce::String refused[] = { "../Escape", "Sub/Preset", "Back\\slash", ".hidden", "Dub..Echo", "Why?", "A:B",
+                                     "Tab\there", juce::String::repeatedString ("x", 101) };
+
+    for (const auto& name : refused)
+    {
+        saveAs (name);
+        ASSERT_EQ (titleOf (openDialog()), "Invalid Name") << name;
+        EXPECT_FALSE (messageOf (*openDialog()).isEmpty()) << name;
+        EXPECT_EQ (openDialog()->getAlertType(), juce::MessageBoxIconType::WarningIcon) << name;
+        press ("OK");
+
+        ASSERT_EQ (titleOf (openDialog()), "Save Preset") << name;
+        EXPECT_EQ (openDialog()->getTextEditorContents ("presetName"), name) << name;
+        press ("Cancel");
+        EXPECT_EQ (openDialog(), nullptr) << name;
+    }
+
+    EXPECT_EQ (presetFileNames (folderFile()), juce::StringArray());
+    EXPECT_EQ (presetFileNames (temporary.get()), juce::StringArray ({ "UserPresets" })) << "nothing written beside the folder";
+}
+
+TEST_F (SaveFlow, AFailedWriteSaysSoAndKeepsTheName)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<bool()> breakFolder; // false: this machine cannot make the write fail that way
+    };
+    const Case cases[] = {
+        { "read-only folder", [this]
+          {
+              folderFile().createDirectory();
+              folderFile().setReadOnly (true);
+              const auto probe = folderFile().getChildFile ("probe");
+              const bool canStillWrite = probe.create().wasOk();
+              probe.deleteFile();
+              return ! canStillWrite; // the superuser writes anyway
+          } },
+        { "folder cannot be created", [this]
+          {
+              return folderFile().deleteRecursively() && folderFile().replaceWithText ("a file where the folder belongs");
+          } },
+    };
+
+    for (const auto& c : cases)
+    {
+        if (! c.breakFolder())
+        {
+            std::cout << "skipped on this machine: " << c.name << std::endl;
+            folderFile().setReadOnly (false);
+            continue;
+        }
+
+        saveAs ("Dub Echo");
+        ASSERT_EQ (titleOf (openDialog()), "Save Failed") << c.name;
+        EXPECT_TRUE (messageOf (*openDialog()).contains ("\"Dub Echo\" could not be saved")) << c.name;
+        EXPECT_TRUE (messageOf (*openDialog()).contains (folderFile().getFullPathName())) << c.name;
+        press ("OK");
+        EXPECT_EQ (openDialog(), nullptr) << c.name << ": no confirmation after a failure";
+        EXPECT_FALSE (presetFile ("Dub Echo").exists()) << c.name;
+
+        choose ({ "Save Current as Preset" });
+        EXPECT_EQ (openDialog()->getTextEditorContents ("presetName"), "Dub Echo") << c.name << ": still pending";
+        press ("Cancel");
+
+        folderFile().setReadOnly (false);
+        folderFile().deleteRecursively();
+    }
+}

@@ -1,0 +1,106 @@
+#!/usr/bin/env python3
+"""Runs vantoro-render with presets, as a user's batch script would, and checks the echoes.
+
+  preset_render_check.py VANTORO_RENDER ECHO_POSITIONS_PY WORK_FOLDER
+
+A unit impulse goes through a new instance (no host transport: 120 bpm) at 48 kHz. Each preset
+must put its echoes where its settings say: the note value or the free time gives the spacing,
+the feedback times the loop's 0.9 (and the width mix) gives the ratio of each echo to the one
+before.
+"""
+import os
+import re
+import subprocess
+import sys
+
+RATE = 48000
+RATIO_TOLERANCE = 0.01
+ECHOES_CHECKED = 3
+
+# A preset file as the preset menu writes it: free time 250 ms, feedback 5, no ping-pong.
+PRESET_FILE = """<?xml version="1.0" encoding="UTF-8"?>
+
+<PROPERTIES>
+  <VALUE name="Level" val="5.0"/>
+  <VALUE name="HighPass" val="20.0"/>
+  <VALUE name="LowPass" val="20000.0"/>
+  <VALUE name="Feedback" val="5.0"/>
+  <VALUE name="Time" val="250.0"/>
+  <VALUE name="TimeBPM" val="10"/>
+  <VALUE name="LeftLevel" val="10.0"/>
+  <VALUE name="RightLevel" val="10.0"/>
+  <VALUE name="Width" val="10.0"/>
+  <VALUE name="LeftMuted" val="0"/>
+  <VALUE name="RightMuted" val="0"/>
+  <VALUE name="PingPong" val="0"/>
+  <VALUE name="InBpmMode" val="0"/>
+  <VALUE name="BpmKnobSelection" val="3"/>
+</PROPERTIES>
+"""
+
+# (what --preset gets, samples between echoes, ratio of each echo to the one before). With the
+# same signal on both sides, a width w below 10 mixes (1 - w/10) / 2 of the other side back in.
+CASES = [
+    ("Dub", RATE // 2, 0.8 * 0.9),                                    # 1/4 at 120 bpm, feedback 8
+    ("Fast Slapback Echo", RATE * 90 // 1000, 0.14 * 0.9 * 1.25),      # free 90 ms, feedback 1.4, width 5
+    ("Free 250.preset", RATE // 4, 0.5 * 0.9),                        # the file above
+]
+
+
+def echoes(echo_positions, wav):
+    run = subprocess.run([sys.executable, echo_positions, wav, "--threshold", "0.0001"],
+                         capture_output=True, text=True, check=True)
+    channels = {}
+    current = None
+    for line in run.stdout.splitlines():
+        header = re.match(r"ch(\d+):", line)
+        if header:
+            current = int(header.group(1))
+            channels[current] = []
+            continue
+        peak = re.match(r"\s+sample\s+(\d+)\s+\S+ ms\s+amp\s+([-+][\d.]+)", line)
+        if peak and current is not None:
+            channels[current].append((int(peak.group(1)), float(peak.group(2))))
+    return channels
+
+
+def check(name, channels, spacing, ratio):
+    if sorted(channels) != [0, 1]:
+        return f"{name}: expected two channels of peaks, got {sorted(channels)}"
+    for channel, peaks in channels.items():
+        if len(peaks) < ECHOES_CHECKED + 1:
+            return f"{name}, ch{channel}: only {len(peaks)} peaks: {peaks}"
+        for k in range(1, ECHOES_CHECKED + 1):
+            position, amplitude = peaks[k]
+            if position != k * spacing:
+                return f"{name}, ch{channel}: echo {k} at sample {position}, expected {k * spacing}"
+            if k >= 2 and abs(amplitude / peaks[k - 1][1] - ratio) > RATIO_TOLERANCE:
+                return f"{name}, ch{channel}: echo {k} is {amplitude / peaks[k - 1][1]:.4f} of the one before, expected {ratio:.4f}"
+    return None
+
+
+def main():
+    render, echo_positions, work = sys.argv[1:4]
+    os.makedirs(work, exist_ok=True)
+    impulse = os.path.join(work, "impulse.wav")
+    subprocess.run([sys.executable, echo_positions, "make-impulse", impulse, "--seconds", "2"], check=True)
+    with open(os.path.join(work, "Free 250.preset"), "w") as f:
+        f.write(PRESET_FILE)
+
+    for preset, spacing, ratio in CASES:
+        out = os.path.join(work, re.sub(r"\W", "_", preset) + ".wav")
+        run = subprocess.run([render, impulse, out, "--preset", preset], cwd=work, capture_output=True, text=True)
+        if run.returncode != 0:
+            return f"vantoro-render --preset '{preset}' failed ({run.returncode}): {run.stderr.strip()}"
+        failure = check(preset, echoes(echo_positions, out), spacing, ratio)
+        if failure:
+            return failure
+        print(f"{preset}: echoes every {spacing} samples, each {ratio:.3f} of the one before")
+    return None
+
+
+if __name__ == "__main__":
+    failure = main()
+    if failure:
+        print("FAILED: " + failure, file=sys.stderr)
+        sys.exit(1)
