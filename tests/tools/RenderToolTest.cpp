@@ -120,6 +120,23 @@ TEST_F (RenderTool, EffectOffCopiesTheInput)
     EXPECT_EQ (rendered.getMagnitude (0, 1, 1999), 0.0f);
 }
 
+TEST_F (RenderTool, MutedSideKeepsOnlyItsInput)
+{
+    const auto input = writeImpulse ("in.wav", 2, 12000);
+    const auto output = folder.getChildFile ("out.wav");
+    ASSERT_EQ (runRender ({ input.getFullPathName(), output.getFullPathName(), "--set", "InBpmMode=false", "--set", "Time=100",
+                            "--set", "LeftMuted=true" })
+                   .exitCode,
+               0);
+
+    bool isFloat32 = false;
+    const auto rendered = read (output, isFloat32);
+    ASSERT_EQ (rendered.getNumSamples(), 12000);
+    EXPECT_FLOAT_EQ (rendered.getSample (0, 0), 0.5f);
+    EXPECT_EQ (rendered.getMagnitude (0, 1, 11999), 0.0f) << "the muted left side carries no echo";
+    EXPECT_EQ (peakAfter (rendered, 1, 100), 4800) << "the right side still echoes";
+}
+
 // Every mistake gets one line on stderr, exit code 2, and no output file at all.
 TEST_F (RenderTool, RefusesBadArgumentsAndFilesWithoutWritingOutput)
 {
