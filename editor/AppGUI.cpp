@@ -42,7 +42,7 @@ AppGUI::AppGUI (VantoroAudioProcessor& p)
     widthDisplay.widthValue = widthShown (processor.Width.load());
     bpmModeShown = processor.InBpmMode.load();
 
-    noteSelectButton.onClick = [this] { createNoteMenu().showMenuAsync (juce::PopupMenu::Options().withTargetComponent (&noteSelectButton)); };
+    noteSelectButton.onClick = [this] { showNoteMenu(); };
     noteSelectButton.setMouseCursor (juce::MouseCursor::PointingHandCursor);
 
     for (auto* hotspot : { &powerButton, &bpmModeButton, &msModeButton, &muteLeftButton, &muteRightButton, &clearButton,
@@ -78,6 +78,9 @@ AppGUI::AppGUI (VantoroAudioProcessor& p)
 
 AppGUI::~AppGUI()
 {
+    if (openNoteMenu != nullptr)
+        openNoteMenu->exitModalState (0);
+
     for (auto* knob : { &levelKnob, &lowPassKnob, &highPassKnob, &leftLevelKnob, &rightLevelKnob, &feedbackKnob, &timeKnob, &noteKnob, &widthKnob })
         knob->setLookAndFeel (nullptr);
 

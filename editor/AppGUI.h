@@ -112,11 +112,15 @@ private:
     void showTimeControlsFor (bool tempoSync);
     void showEffectControls (bool effectOn);
     void selectView (bool delayView);
+    void showNoteMenu();
     void chooseNoteDivision (int position);
     void followNoteKnob();
     void settingsChanged();
 
     bool* dragFlagOf (juce::Slider*);
+
+    // The note menu while it is open: closed with the panel, which owns its look and its actions.
+    juce::Component::SafePointer<juce::Component> openNoteMenu;
     void advanceSparks();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AppGUI)

@@ -289,6 +289,17 @@ juce::PopupMenu AppGUI::createNoteMenu()
     return menu;
 }
 
+void AppGUI::showNoteMenu()
+{
+    auto& modals = *juce::ModalComponentManager::getInstance();
+    const auto modalsBefore = modals.getNumModalComponents();
+    createNoteMenu().showMenuAsync (juce::PopupMenu::Options().withTargetComponent (&noteSelectButton));
+
+    // The menu's window is modal from the moment it opens.
+    if (modals.getNumModalComponents() > modalsBefore)
+        openNoteMenu = modals.getModalComponent (0);
+}
+
 void AppGUI::chooseNoteDivision (int position)
 {
     processor.BpmKnobSelection = position;
