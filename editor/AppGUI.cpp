@@ -3,6 +3,7 @@
 
 #include "editor/AppGUI.h"
 
+#include "editor/BackdropImage.h"
 #include "editor/KnobRanges.h"
 #include "editor/PanelLayout.h"
 
@@ -63,14 +64,12 @@ AppGUI::AppGUI (VantoroAudioProcessor& p)
     setOpenPreferencesCallback();
     setThemeCancelCallback();
 
-    // Painting is the same with or without these flags; they let the panel skip what lies
-    // hidden under the floor's edges and under a display.
-    floorImage.setOpaque (true);
-    for (auto* display : std::initializer_list<juce::Component*> { &eqDisplay, &echoDisplay, &widthDisplay })
-        display->setOpaque (true);
-    // The floor and the device picture never change between frames: each is drawn once per size.
-    floorImage.setBufferedToImage (true);
-    effectBaseImage.setBufferedToImage (true);
+    // The floor and the device picture never change between frames: they are drawn once per size
+    // into one opaque image. The displays fill their whole area, so what lies beneath one (another
+    // display, or the backdrop) is not drawn. Every frame looks the same as without these.
+    effectBaseImage.setCachedComponentImage (new BackdropImage (floorImage, effectBaseImage));
+    for (auto* opaque : std::initializer_list<juce::Component*> { &effectBaseImage, &eqDisplay, &echoDisplay, &widthDisplay })
+        opaque->setOpaque (true);
 
     addChildrenInStackingOrder();
     applyOpeningVisibility();
@@ -168,10 +167,12 @@ void AppGUI::addChildrenInStackingOrder()
         &powerButton, &websiteLink,
         &bpmModeButton, &msModeButton, &muteLeftButton, &muteRightButton, &clearButton, &pingPongButton, &eqViewButton, &delayViewButton,
         &timeKnob, &noteKnob, &feedbackKnob,
-        &darkLayer, &themeSettings,
         &timeValueLabel, &levelCaption, &feedbackCaption, &highPassCaption, &lowPassCaption, &levelValueLabel, &feedbackValueLabel,
         &lowPassValueLabel, &highPassValueLabel, &leftLevelValueLabel, &rightLevelValueLabel, &widthValueLabel,
         &noteSelectButton,
+        // Over every control, so that the open theme panel is neither covered nor clicked through
+        // by the labels that share its corner of the window; only the menu bar stays above.
+        &darkLayer, &themeSettings,
         &menuBar
     };
 

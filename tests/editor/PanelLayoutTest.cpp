@@ -125,11 +125,11 @@ TEST_F (PanelStacking, LaysTheChildrenInTheirOrderBottomToTop)
         &p.bpmModeButton, &p.msModeButton, &p.muteLeftButton, &p.muteRightButton, &p.clearButton, &p.pingPongButton, &p.eqViewButton,
         &p.delayViewButton,
         &p.timeKnob, &p.noteKnob, &p.feedbackKnob,
-        &p.darkLayer, &p.themeSettings,
         &p.timeValueLabel, &p.levelCaption, &p.feedbackCaption, &p.highPassCaption, &p.lowPassCaption, &p.levelValueLabel,
         &p.feedbackValueLabel, &p.lowPassValueLabel, &p.highPassValueLabel, &p.leftLevelValueLabel, &p.rightLevelValueLabel,
         &p.widthValueLabel,
         &p.noteSelectButton,
+        &p.darkLayer, &p.themeSettings,
         &p.menuBar,
     };
 

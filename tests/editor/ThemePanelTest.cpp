@@ -69,6 +69,27 @@ TEST_F (ThemePanel, OpensOverTheDimmedPanelFromThePreferencesMenu)
     EXPECT_TRUE (p.themeSettings.isVisible()) << "opening it twice leaves it open";
 }
 
+TEST_F (ThemePanel, TakesTheClicksOnItsButtonsAndTheDimmedPanelNone)
+{
+    auto& p = open();
+    p.setVisible (true);
+    p.menuBar.openPreferencesCallback();
+
+    for (auto* button : std::initializer_list<juce::Component*> { &p.themeSettings.leftColourButton, &p.themeSettings.rightColourButton,
+                                                                  &p.themeSettings.cancelButton })
+        for (auto x : { 0.1f, 0.5f, 0.9f })
+        {
+            const auto point = p.getLocalPoint (button, juce::Point<int> ((int) (x * (float) button->getWidth()), button->getHeight() / 2));
+            EXPECT_EQ (p.getComponentAt (point), button) << point.toString();
+        }
+
+    // Whatever lies outside the theme panel is behind the dimming layer, except the menu bar.
+    EXPECT_EQ (p.getComponentAt (p.rightLevelKnob.getBounds().getCentre()), &p.darkLayer);
+    EXPECT_EQ (p.getComponentAt (p.widthValueLabel.getBounds().getCentre()), &p.darkLayer);
+    EXPECT_EQ (p.getComponentAt (p.rightLevelValueLabel.getBounds().getCentre()), &p.darkLayer);
+    EXPECT_TRUE (p.menuBar.isParentOf (p.getComponentAt (p.menuBar.getBounds().getCentre())));
+}
+
 TEST_F (ThemePanel, KeepsPickedColoursThroughCancelAndReopen)
 {
     auto& p = open();
