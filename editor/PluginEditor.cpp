@@ -1,5 +1,7 @@
 #include "editor/PluginEditor.h"
 
+#include "resources/EmbeddedImages.h"
+
 namespace
 {
 constexpr int minimumWidth = 200;
@@ -7,6 +9,13 @@ constexpr int maximumWidth = 1200;
 constexpr float smallestHalfScreen = 300.0f;
 // No screen is this tall; the bound only keeps the conversion to whole pixels defined.
 constexpr float tallestUserArea = 100000.0f;
+/** The processor, once the window's artwork is decoded: all of it at once on every core, before
+    the panel fetches the floor, the device picture and the knob frames one after the other. */
+VantoroAudioProcessor& withArtworkDecoded (VantoroAudioProcessor& processor)
+{
+    EmbeddedImages::preload (0, EmbeddedImages::floorTexture);
+    return processor;
+}
 } // namespace
 
 VantoroAudioProcessorEditor::Size VantoroAudioProcessorEditor::firstSizeFor (std::optional<float> userAreaHeight)
@@ -24,7 +33,7 @@ VantoroAudioProcessorEditor::Size VantoroAudioProcessorEditor::firstSizeFor (std
 }
 
 VantoroAudioProcessorEditor::VantoroAudioProcessorEditor (VantoroAudioProcessor& p)
-    : juce::AudioProcessorEditor (p)
+    : juce::AudioProcessorEditor (withArtworkDecoded (p))
     , processor (p)
     , appGUI (p)
 {
