@@ -118,10 +118,10 @@ private:
     void settingsChanged();
 
     bool* dragFlagOf (juce::Slider*);
+    void advanceSparks();
 
     // The note menu while it is open: closed with the panel, which owns its look and its actions.
     juce::Component::SafePointer<juce::Component> openNoteMenu;
-    void advanceSparks();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AppGUI)
 };
