@@ -6,13 +6,16 @@ else()
     set(VANTORO_FORMATS VST3 LV2 Standalone)
 endif()
 
+# The company's web address: JUCE's plug-in metadata and the editor's web link both use it.
+set(VANTORO_COMPANY_WEBSITE "https://velmora.audio")
+
 # The LV2 URI is the plug-in's permanent identity: never change it.
 set(VANTORO_LV2_URI "https://velmora.audio/plugins/vantoro")
 
 juce_add_plugin(Vantoro
     PRODUCT_NAME "Vantoro"
     COMPANY_NAME "Velmora"
-    COMPANY_WEBSITE "https://velmora.audio"
+    COMPANY_WEBSITE "${VANTORO_COMPANY_WEBSITE}"
     BUNDLE_ID "audio.velmora.vantoro"
     PLUGIN_MANUFACTURER_CODE Vlmr
     PLUGIN_CODE Vntr

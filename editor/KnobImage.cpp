@@ -2,6 +2,8 @@
 
 #include "resources/EmbeddedImages.h"
 
+#include <cmath>
+
 namespace
 {
 const juce::Colour ringColour { 0xff141419 };
@@ -19,8 +21,9 @@ void KnobImage::updateImage (float value)
 {
     const auto scale = numFrames / (maxValue - minValue);
     const auto position = (value - minValue) * scale;
-    // Clamped before truncating, so that far-off values cannot overflow the conversion.
-    const auto index = (int) juce::jlimit (0.0f, (float) lastFrame, position);
+    // Clamped before truncating, so that far-off values cannot overflow the conversion; a NaN
+    // (a damaged setting) shows the first frame.
+    const auto index = std::isnan (position) ? 0 : (int) juce::jlimit (0.0f, (float) lastFrame, position);
     currentImage = frames[(size_t) index];
 }
 

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "editor/AppGUI.h"
 #include "engine/PluginProcessor.h"
 
-/** The plug-in window. For now a plain panel that names the product; it keeps the window's
-    fixed aspect ratio and size limits so hosts can already open, resize and close it. */
+#include <optional>
+
+/** The plug-in window: sized to the screen, resizable at a fixed aspect ratio, filled by the
+    main panel, whose animation it drives 60 times a second. */
 class VantoroAudioProcessorEditor : public juce::AudioProcessorEditor
+    , public juce::Slider::Listener
+    , public juce::Button::Listener
+    , public juce::Timer
 {
 public:
     explicit VantoroAudioProcessorEditor (VantoroAudioProcessor&);
@@ -12,11 +18,33 @@ public:
 
     void paint (juce::Graphics&) override;
     void resized() override;
+    void buttonClicked (juce::Button*) override;
+    void sliderValueChanged (juce::Slider*) override;
+
+    /** Repaints after a host tempo change, then steps the panel's animation. */
+    void timerCallback() override;
+
+    struct Size
+    {
+        float width, height;
+    };
+
+    /** The window's first size, for a primary display whose user area (the screen without the
+        system's bars) is this many pixels high: half that height, at the window's aspect ratio,
+        once that is more than 300 pixels; otherwise, or without a display, 712.8 x 349.47. */
+    static Size firstSizeFor (std::optional<float> userAreaHeight);
 
     static constexpr double MainAspectRatio = 2.0396602153778076;
+    static constexpr std::int32_t FrameRateHz = 60;
 
 private:
     VantoroAudioProcessor& processor;
 
+public:
+    AppGUI appGUI;
+    float MainWidth = 712.8f;
+    float MainHeight = 349.47f;
+
+private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VantoroAudioProcessorEditor)
 };

@@ -1,6 +1,5 @@
 #include "engine/PluginProcessor.h"
 #include "engine/SafeRanges.h"
-#include "editor/PluginEditor.h"
 
 namespace
 {
@@ -22,7 +21,6 @@ bool VantoroAudioProcessor::acceptsMidi() const { return false; }
 bool VantoroAudioProcessor::producesMidi() const { return false; }
 bool VantoroAudioProcessor::isMidiEffect() const { return false; }
 bool VantoroAudioProcessor::hasEditor() const { return true; }
-juce::AudioProcessorEditor* VantoroAudioProcessor::createEditor() { return new VantoroAudioProcessorEditor (*this); }
 int VantoroAudioProcessor::getNumPrograms() { return 1; }
 int VantoroAudioProcessor::getCurrentProgram() { return 0; }
 void VantoroAudioProcessor::setCurrentProgram (int) {}

@@ -9,6 +9,7 @@ PACKAGES=(
     libasound2-dev libfreetype-dev libfontconfig1-dev libpng-dev libjpeg-dev zlib1g-dev
     libx11-dev libxext-dev libxinerama-dev libxrandr-dev libxcursor-dev libxcomposite-dev
     fonts-dejavu-core
+    fonts-liberation   # becomes JUCE's sans-serif and stands in for Arial: texts render alike everywhere
     libgtest-dev libbenchmark-dev
     xvfb xauth imagemagick x11-utils
     liblilv-dev sox valgrind

@@ -49,6 +49,8 @@ const FrameCase frameCases[] = {
     { "delayTimeMiddle", 1.0f, 1000.0f, 500.0f, 150 },
     { "delayTimeBottom", 1.0f, 1000.0f, 1.0f, 0 },
     { "delayTimeTop", 1.0f, 1000.0f, 1000.0f, 300 },
+    { "notANumber", 0.0f, 10.0f, std::numeric_limits<float>::quiet_NaN(), 0 },
+    { "infinite", 0.0f, 10.0f, std::numeric_limits<float>::infinity(), 300 },
 };
 
 class KnobFrameChoice : public ::testing::TestWithParam<FrameCase>

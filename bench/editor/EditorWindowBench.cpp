@@ -1,0 +1,60 @@
+// What an open window costs: opening it (construction to its first full paint), with the
+// artwork still to decode and already decoded, and one animation tick (frameUpdate plus a
+// full repaint) at the default size on a 1080-pixel display and on a 1440-pixel one.
+
+#include "editor/PluginEditor.h"
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+void paintWhole (juce::Component& window, juce::Image& target)
+{
+    juce::Graphics g (target);
+    window.paintEntireComponent (g, false);
+}
+
+void openEditor (benchmark::State& state, bool artworkDecoded)
+{
+    VantoroAudioProcessor processor;
+    juce::Image target (juce::Image::ARGB, 1101, 540, true);
+
+    for (auto _ : state)
+    {
+        if (! artworkDecoded)
+        {
+            state.PauseTiming();
+            juce::ImageCache::releaseUnusedImages();
+            state.ResumeTiming();
+        }
+
+        VantoroAudioProcessorEditor editor (processor);
+        editor.setSize (target.getWidth(), target.getHeight());
+        paintWhole (editor, target);
+        benchmark::ClobberMemory();
+    }
+}
+
+void firstOpen (benchmark::State& state) { openEditor (state, false); }
+void reopen (benchmark::State& state) { openEditor (state, true); }
+
+void animatedFrame (benchmark::State& state)
+{
+    VantoroAudioProcessor processor;
+    VantoroAudioProcessorEditor editor (processor);
+    editor.setSize ((int) state.range (0), (int) state.range (1));
+    juce::Image target (juce::Image::ARGB, editor.getWidth(), editor.getHeight(), true);
+    paintWhole (editor, target);
+
+    for (auto _ : state)
+    {
+        editor.appGUI.frameUpdate();
+        paintWhole (editor, target);
+        benchmark::ClobberMemory();
+    }
+}
+} // namespace
+
+BENCHMARK (firstOpen)->Unit (benchmark::kMillisecond)->Iterations (5);
+BENCHMARK (reopen)->Unit (benchmark::kMillisecond);
+BENCHMARK (animatedFrame)->Unit (benchmark::kMillisecond)->Args ({ 1101, 540 })->Args ({ 1468, 720 });

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "displays/DelayDrawing.h"
+#include "displays/Drawing.h"
+#include "displays/EQDrawing.h"
+#include "displays/WidthDrawing.h"
+#include "editor/DarkLayer.h"
+#include "editor/EffectBaseImage.h"
+#include "editor/FloorImage.h"
+#include "editor/KnobImage.h"
+#include "editor/MenuLookAndFeel.h"
+#include "editor/TextBoxLF.h"
+#include "engine/PluginProcessor.h"
+#include "presets/DelayPreset.h"
+#include "presets/MenuBar.h"
+#include "themes/ThemeSettingsComponent.h"
+
+/** The main panel: the device picture with its knobs, click areas, value labels and displays,
+    the menu bar and the theme panel. It edits the processor's settings directly.
+
+    The children are public so that the editor's tests can drive the panel the way a user does
+    (through the knobs, labels and click areas) and read back what it shows. */
+class AppGUI : public juce::Component, public juce::Slider::Listener, public juce::Button::Listener
+{
+public:
+    explicit AppGUI (VantoroAudioProcessor&);
+    ~AppGUI() override;
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+    void sliderValueChanged (juce::Slider*) override;
+    void sliderDragStarted (juce::Slider*) override;
+    void sliderDragEnded (juce::Slider*) override;
+    void buttonClicked (juce::Button*) override;
+
+    /** One animation step, 60 times a second: overlay fades, sparks, and a repaint. */
+    void frameUpdate();
+
+    /** Applies a loaded preset to the settings, the knobs and the time controls. */
+    void applyPreset (const DelayPreset&);
+
+    /** The note-division menu: one item per note value, each setting the tempo knob. */
+    juce::PopupMenu createNoteMenu();
+
+    /** Lets the menu bar's "Colors and Themes" open the theme panel over the dimmed window. */
+    void setOpenPreferencesCallback();
+
+    /** Lets the theme panel's "Cancel" close it again. */
+    void setThemeCancelCallback();
+
+    VantoroAudioProcessor& processor;
+
+    /** Held while a loaded preset is applied. */
+    juce::CriticalSection panelLock;
+
+    FloorImage floorImage;
+    juce::ImageButton noteSelectButton { "BPM Select" };
+
+    KnobImage levelLook, lowPassLook, highPassLook, feedbackLook, timeLook, noteLook, leftLevelLook, rightLevelLook, widthLook;
+    TextBoxLF textBoxLook;
+
+    Drawing panelFace;
+    EQDrawing eqDisplay;
+    DelayDrawing echoDisplay;
+    EQDrawing eqOverlay; // faded in over the echo display while a cutoff knob is dragged
+    DelayDrawing echoOverlay; // faded in over the filter display while a delay knob is dragged
+    WidthDrawing widthDisplay;
+
+    juce::Slider levelKnob, lowPassKnob, highPassKnob, leftLevelKnob, rightLevelKnob, feedbackKnob, timeKnob, noteKnob, widthKnob;
+
+    juce::ImageButton bpmModeButton { "bpm" }, msModeButton { "ms" }, muteLeftButton { "L" }, muteRightButton { "R" },
+        clearButton { "clear" }, pingPongButton { "png png" }, delayViewButton { "Delay" }, eqViewButton { "EQ" };
+
+    juce::Label levelValueLabel, levelCaption, feedbackValueLabel, feedbackCaption, highPassCaption, lowPassCaption,
+        highPassValueLabel, lowPassValueLabel, leftLevelValueLabel, rightLevelValueLabel, widthValueLabel;
+
+    /** The panel's own copy of InBpmMode, consulted when the effect is switched back on. */
+    bool bpmModeShown = true;
+
+    DarkLayer darkLayer;
+    ThemeSettingsComponent themeSettings;
+    MenuBar menuBar;
+    juce::ImageButton powerButton { "ON / OFF" };
+    juce::Label timeValueLabel;
+    juce::HyperlinkButton websiteLink;
+    MenuLookAndFeel menuLook;
+    EffectBaseImage effectBaseImage;
+
+    float eqOverlayAlpha = 0.0f;
+    float eqOverlayMaxAlpha = 0.9f;
+    float echoOverlayAlpha = 0.0f;
+    float echoOverlayMaxAlpha = 0.9f;
+    float fadeSeconds = 0.15f;
+    float frameRate = 60.0f;
+
+    // True while that knob is being dragged.
+    bool lowPassDragging = false, highPassDragging = false, timeDragging = false, noteDragging = false, levelDragging = false,
+         feedbackDragging = false, widthDragging = false, leftLevelDragging = false, rightLevelDragging = false;
+
+    bool delayViewSelected = true;
+
+private:
+    void setUpCaptions();
+    void setUpKnobs();
+    void setUpValueLabel (juce::Label&, const juce::Slider& knob, juce::Justification);
+    void installTypedValueActions();
+    void addChildrenInStackingOrder();
+    void applyOpeningVisibility();
+
+    bool isCutoffKnob (const juce::Slider&) const;
+    float pictureValueOf (const juce::Slider& knob) const;
+    void showTimeControlsFor (bool tempoSync);
+    void showEffectControls (bool effectOn);
+    void selectView (bool delayView);
+    void showNoteMenu();
+    void chooseNoteDivision (int position);
+    void followNoteKnob();
+    void settingsChanged();
+
+    bool* dragFlagOf (juce::Slider*);
+    void advanceSparks();
+
+    // The note menu while it is open: closed with the panel, which owns its look and its actions.
+    juce::Component::SafePointer<juce::Component> openNoteMenu;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AppGUI)
+};

@@ -1,0 +1,347 @@
+// What the main panel's controls do: knob changes, typed values, the click areas, the
+// note-division menu and loaded presets. Settings are written straight into the processor;
+// the audio thread follows the stored cutoffs and takes clear requests at its next block.
+
+#include "editor/AppGUI.h"
+
+#include "editor/FrequencyPicture.h"
+#include "editor/KnobRanges.h"
+#include "engine/TempoSync.h"
+#include "presets/PresetSettings.h"
+
+#include <cmath>
+
+namespace
+{
+/** The number a value label holds, kept to the label's range: text without a leading number
+    reads as 0, so as the range's low end when 0 lies below it. */
+float typedValue (const juce::Label& label, float lowest, float highest)
+{
+    const auto value = (float) label.getText().trim().getDoubleValue();
+    return std::isnan (value) ? lowest : juce::jlimit (lowest, highest, value);
+}
+
+/** The note table's entry a tempo knob value points at, or -1 when it points at none. */
+int notePosition (double knobValue)
+{
+    return knobValue >= 0.0 && knobValue < (double) noteDivisionTable.size() ? (int) knobValue : -1;
+}
+} // namespace
+
+bool AppGUI::isCutoffKnob (const juce::Slider& knob) const { return &knob == &highPassKnob || &knob == &lowPassKnob; }
+
+float AppGUI::pictureValueOf (const juce::Slider& knob) const
+{
+    const auto value = knob.getValue();
+
+    if (isCutoffKnob (knob))
+        return frequencyPicturePosition ((float) value);
+    if (&knob == &timeKnob)
+        return (float) std::round (value);
+    return (float) value;
+}
+
+void AppGUI::settingsChanged()
+{
+    echoDisplay.updateData();
+    repaint();
+}
+
+void AppGUI::sliderValueChanged (juce::Slider* slider)
+{
+    const auto v = slider->getValue();
+
+    if (slider == &levelKnob)
+    {
+        processor.Level = (float) (v / 10.0);
+        levelLook.updateImage (pictureValueOf (levelKnob));
+        levelValueLabel.setText (juce::String (v, 1), juce::dontSendNotification);
+    }
+    else if (slider == &highPassKnob)
+    {
+        processor.HighPass = (float) v;
+        highPassLook.updateImage (pictureValueOf (highPassKnob));
+        highPassValueLabel.setText (juce::String (v) + " hz", juce::dontSendNotification);
+    }
+    else if (slider == &lowPassKnob)
+    {
+        processor.LowPass = (float) v;
+        lowPassLook.updateImage (pictureValueOf (lowPassKnob));
+        lowPassValueLabel.setText (juce::String (v) + " hz", juce::dontSendNotification);
+    }
+    else if (slider == &leftLevelKnob)
+    {
+        processor.LeftLevel = (float) (v / 10.0);
+        leftLevelLook.updateImage (pictureValueOf (leftLevelKnob));
+        leftLevelValueLabel.setText (juce::String (v * 10.0, 1) + " %", juce::dontSendNotification);
+    }
+    else if (slider == &rightLevelKnob)
+    {
+        processor.RightLevel = (float) (v / 10.0);
+        rightLevelLook.updateImage (pictureValueOf (rightLevelKnob));
+        rightLevelValueLabel.setText (juce::String (v * 10.0, 1) + " %", juce::dontSendNotification);
+    }
+    else if (slider == &widthKnob)
+    {
+        processor.Width = (float) (v / 10.0);
+        widthDisplay.widthValue = (float) (v / 10.0);
+        widthLook.updateImage (pictureValueOf (widthKnob));
+        widthValueLabel.setText (juce::String (v * 10.0, 1) + " %", juce::dontSendNotification);
+    }
+    else if (slider == &feedbackKnob)
+    {
+        processor.Feedback = (float) (v / 10.0);
+        feedbackLook.updateImage (pictureValueOf (feedbackKnob));
+        feedbackValueLabel.setText (juce::String (v), juce::dontSendNotification);
+    }
+    else if (slider == &timeKnob)
+    {
+        processor.Time = (float) (v / 1000.0);
+        timeLook.updateImage (pictureValueOf (timeKnob));
+        timeValueLabel.setText (juce::String ((float) v) + " ms", juce::dontSendNotification);
+    }
+    else if (slider == &noteKnob)
+    {
+        followNoteKnob();
+    }
+
+    settingsChanged();
+}
+
+void AppGUI::followNoteKnob()
+{
+    if (const auto position = notePosition (noteKnob.getValue()); position >= 0)
+    {
+        processor.BpmKnobSelection = position;
+        processor.TimeBPM = noteDivisionTable[(size_t) position].quarterNotes;
+    }
+
+    noteLook.updateImage (pictureValueOf (noteKnob));
+}
+
+void AppGUI::installTypedValueActions()
+{
+    // Each label takes the number typed into it, kept to its range; the knob's change
+    // notification then rewrites the label in the knob's own format.
+    levelValueLabel.onTextChange = [this]
+    {
+        const auto x = typedValue (levelValueLabel, 0.0f, 10.0f);
+        processor.Level = x / 10.0f;
+        levelKnob.setValue (x);
+        levelLook.updateImage (x);
+        settingsChanged();
+    };
+
+    feedbackValueLabel.onTextChange = [this]
+    {
+        const auto x = typedValue (feedbackValueLabel, 0.0f, 10.0f);
+        processor.Feedback = x / 10.0f;
+        feedbackKnob.setValue (x);
+        feedbackLook.updateImage (x);
+        settingsChanged();
+    };
+
+    highPassValueLabel.onTextChange = [this]
+    {
+        const auto x = typedValue (highPassValueLabel, 20.0f, 20000.0f);
+        processor.HighPass = x;
+        highPassKnob.setValue (x);
+        highPassLook.updateImage (frequencyPicturePosition (x));
+        settingsChanged();
+    };
+
+    lowPassValueLabel.onTextChange = [this]
+    {
+        const auto x = typedValue (lowPassValueLabel, 20.0f, 20000.0f);
+        processor.LowPass = x;
+        lowPassKnob.setValue (x);
+        lowPassLook.updateImage (frequencyPicturePosition (x));
+        settingsChanged();
+    };
+
+    // The side levels and the width are typed in percent.
+    leftLevelValueLabel.onTextChange = [this]
+    {
+        const auto x = typedValue (leftLevelValueLabel, 0.0f, 100.0f);
+        processor.LeftLevel = x / 100.0f;
+        leftLevelKnob.setValue (x / 10.0f);
+        leftLevelLook.updateImage (x / 10.0f);
+        settingsChanged();
+    };
+
+    rightLevelValueLabel.onTextChange = [this]
+    {
+        const auto x = typedValue (rightLevelValueLabel, 0.0f, 100.0f);
+        processor.RightLevel = x / 100.0f;
+        rightLevelKnob.setValue (x / 10.0f);
+        rightLevelLook.updateImage (x / 10.0f);
+        rightLevelValueLabel.setText (rightLevelValueLabel.getText().trim() + " %", juce::dontSendNotification);
+        settingsChanged();
+    };
+
+    widthValueLabel.onTextChange = [this]
+    {
+        const auto x = typedValue (widthValueLabel, 0.0f, 100.0f);
+        processor.Width = x / 100.0f;
+        widthKnob.setValue (x / 10.0f);
+        widthLook.updateImage (x / 10.0f);
+        settingsChanged();
+    };
+
+    timeValueLabel.onTextChange = [this]
+    {
+        const auto x = typedValue (timeValueLabel, 1.0f, 1000.0f);
+        processor.Time = x / 1000.0f;
+        timeKnob.setValue (x);
+        timeLook.updateImage (x);
+        settingsChanged();
+    };
+}
+
+void AppGUI::buttonClicked (juce::Button* button)
+{
+    if (button == &powerButton)
+    {
+        processor.EffectOn = ! processor.EffectOn.load();
+        // Either way the echoes start from silence: the audio thread empties the lines at its next block.
+        processor.requestDelayLineClear();
+        echoDisplay.updateData();
+        panelFace.delayDisplaySelected = true;
+        panelFace.eqDisplaySelected = false;
+        showEffectControls (processor.EffectOn.load());
+    }
+    else if (button == &bpmModeButton || button == &msModeButton)
+    {
+        bpmModeShown = button == &bpmModeButton;
+        processor.InBpmMode = bpmModeShown;
+        showTimeControlsFor (bpmModeShown);
+        settingsChanged();
+    }
+    else if (button == &muteLeftButton)
+    {
+        processor.LeftMuted = ! processor.LeftMuted.load();
+        settingsChanged();
+    }
+    else if (button == &muteRightButton)
+    {
+        processor.RightMuted = ! processor.RightMuted.load();
+        settingsChanged();
+    }
+    else if (button == &clearButton)
+    {
+        processor.requestDelayLineClear();
+        settingsChanged();
+    }
+    else if (button == &pingPongButton)
+    {
+        processor.PingPong = ! processor.PingPong.load();
+        settingsChanged();
+    }
+    else if (button == &delayViewButton || button == &eqViewButton)
+    {
+        selectView (button == &delayViewButton);
+    }
+}
+
+void AppGUI::selectView (bool delayView)
+{
+    delayViewSelected = delayView;
+    eqDisplay.setVisible (! delayView);
+    echoDisplay.setVisible (delayView);
+    panelFace.delayDisplaySelected = delayView;
+    panelFace.eqDisplaySelected = ! delayView;
+    echoDisplay.updateData();
+}
+
+void AppGUI::showEffectControls (bool effectOn)
+{
+    for (auto* display : std::initializer_list<juce::Component*> { &echoDisplay, &echoOverlay, &eqDisplay, &eqOverlay, &widthDisplay })
+        display->setVisible (effectOn);
+
+    delayViewSelected = true;
+
+    for (auto* control : std::initializer_list<juce::Component*> {
+             &levelValueLabel, &levelCaption, &feedbackValueLabel, &feedbackCaption, &highPassCaption, &lowPassCaption, &noteSelectButton,
+             &highPassValueLabel, &lowPassValueLabel, &rightLevelValueLabel, &leftLevelValueLabel, &widthValueLabel })
+        control->setVisible (effectOn);
+
+    // Switched on, the time label follows the time mode; switched off, it goes with the others.
+    timeValueLabel.setVisible (effectOn && ! bpmModeShown);
+    repaint();
+}
+
+juce::PopupMenu AppGUI::createNoteMenu()
+{
+    juce::PopupMenu menu;
+    menu.setLookAndFeel (&menuLook);
+
+    for (int position = 0; position < (int) noteDivisionTable.size(); ++position)
+    {
+        // The menu can outlive the panel (the window may close while it is open).
+        menu.addItem (noteDivisionTable[(size_t) position].label,
+                      [panel = juce::Component::SafePointer<AppGUI> (this), position]
+                      {
+                          if (panel != nullptr)
+                              panel->chooseNoteDivision (position);
+                      });
+    }
+
+    return menu;
+}
+
+void AppGUI::showNoteMenu()
+{
+    auto& modals = *juce::ModalComponentManager::getInstance();
+    const auto modalsBefore = modals.getNumModalComponents();
+    createNoteMenu().showMenuAsync (juce::PopupMenu::Options().withTargetComponent (&noteSelectButton));
+
+    // The menu's window is modal from the moment it opens.
+    if (modals.getNumModalComponents() > modalsBefore)
+        openNoteMenu = modals.getModalComponent (0);
+}
+
+void AppGUI::chooseNoteDivision (int position)
+{
+    processor.BpmKnobSelection = position;
+    processor.TimeBPM = noteDivisionTable[(size_t) position].quarterNotes;
+    noteKnob.setValue (position);
+    noteLook.updateImage ((float) position);
+    echoDisplay.updateData();
+}
+
+void AppGUI::applyPreset (const DelayPreset& preset)
+{
+    const juce::ScopedLock lock (panelLock);
+    using namespace KnobRanges;
+
+    // The settings, exactly as every other way of loading a preset writes them.
+    applyPresetSettings (processor, preset);
+    bpmModeShown = preset.inBpmMode;
+
+    // The knobs report their changes later, as if turned, and rewrite their labels then. Each value
+    // is snapped here as the knob would snap it, so a damaged one (NaN) lands on the low end.
+    if (! preset.inBpmMode)
+        timeKnob.setValue (delayTime.snap (preset.time));
+    levelKnob.setValue (level.snap (preset.level));
+    highPassKnob.setValue (cutoff.snap (preset.highPass));
+    lowPassKnob.setValue (cutoff.snap (preset.lowPass));
+    feedbackKnob.setValue (feedback.snap (preset.feedback));
+    leftLevelKnob.setValue (sideLevel.snap (preset.leftLevel));
+    rightLevelKnob.setValue (sideLevel.snap (preset.rightLevel));
+    if (preset.inBpmMode)
+        noteKnob.setValue (note.snap (preset.bpmKnobSelection));
+    widthKnob.setValue (width.snap (preset.width));
+
+    timeLook.updateImage (pictureValueOf (timeKnob));
+    levelLook.updateImage (pictureValueOf (levelKnob));
+    highPassLook.updateImage (pictureValueOf (highPassKnob));
+    lowPassLook.updateImage (pictureValueOf (lowPassKnob));
+    feedbackLook.updateImage (pictureValueOf (feedbackKnob));
+    leftLevelLook.updateImage (pictureValueOf (leftLevelKnob));
+    rightLevelLook.updateImage (pictureValueOf (rightLevelKnob));
+    noteLook.updateImage (pictureValueOf (noteKnob));
+    widthLook.updateImage (pictureValueOf (widthKnob));
+
+    echoDisplay.updateData();
+    showTimeControlsFor (preset.inBpmMode);
+}

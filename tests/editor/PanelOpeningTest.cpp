@@ -1,0 +1,126 @@
+#include "PanelRig.h"
+
+#include "engine/TempoSync.h"
+#include "support/ComponentRendering.h"
+
+namespace
+{
+struct OpeningCase
+{
+    const char* name;
+    bool effectOn, inBpmMode;
+};
+
+void PrintTo (const OpeningCase& c, std::ostream* os) { *os << c.name; }
+
+class PanelOpening : public testsupport::PanelRig, public ::testing::WithParamInterface<OpeningCase>
+{
+};
+
+TEST_P (PanelOpening, ShowsWhatTheStateCallsFor)
+{
+    processor.EffectOn = GetParam().effectOn;
+    processor.InBpmMode = GetParam().inBpmMode;
+    auto& p = open();
+    const auto on = GetParam().effectOn, bpm = GetParam().inBpmMode;
+
+    const std::pair<juce::Component*, bool> expected[] = {
+        { &p.noteKnob, bpm }, { &p.noteSelectButton, bpm }, { &p.timeKnob, ! bpm }, { &p.timeValueLabel, ! bpm && on },
+        { &p.echoDisplay, on }, { &p.widthDisplay, on }, { &p.eqDisplay, false },
+        { &p.levelCaption, on }, { &p.feedbackCaption, on }, { &p.highPassCaption, on }, { &p.lowPassCaption, on },
+        { &p.levelValueLabel, on }, { &p.feedbackValueLabel, on }, { &p.highPassValueLabel, on }, { &p.lowPassValueLabel, on },
+        { &p.leftLevelValueLabel, on }, { &p.rightLevelValueLabel, on }, { &p.widthValueLabel, on },
+        // Always there: the overlays (transparent), the other knobs, the face, the pictures and the bar.
+        { &p.eqOverlay, true }, { &p.echoOverlay, true },
+        { &p.levelKnob, true }, { &p.feedbackKnob, true }, { &p.widthKnob, true }, { &p.highPassKnob, true }, { &p.lowPassKnob, true },
+        { &p.leftLevelKnob, true }, { &p.rightLevelKnob, true }, { &p.powerButton, true }, { &p.panelFace, true },
+        { &p.effectBaseImage, true }, { &p.floorImage, true }, { &p.menuBar, true }, { &p.websiteLink, true },
+        { &p.darkLayer, false }, { &p.themeSettings, false },
+    };
+
+    for (const auto& [child, visible] : expected)
+        EXPECT_EQ (child->isVisible(), visible) << child->getName() << " " << child->getBounds().toString();
+
+    EXPECT_EQ (p.eqOverlay.getAlpha(), 0.0f);
+    EXPECT_EQ (p.echoOverlay.getAlpha(), 0.0f);
+    EXPECT_TRUE (p.delayViewSelected);
+}
+
+INSTANTIATE_TEST_SUITE_P (States, PanelOpening,
+                          ::testing::Values (OpeningCase { "tempoSync", true, true }, OpeningCase { "freeTime", true, false },
+                                             OpeningCase { "effectOffTempoSync", false, true },
+                                             OpeningCase { "effectOffFreeTime", false, false }),
+                          [] (const auto& row) { return std::string (row.param.name); });
+
+using PanelOpeningTexts = testsupport::PanelRig;
+
+TEST_F (PanelOpeningTexts, KnobsThatMovedOffTheirLowEndRewriteTheirLabelsShortlyAfter)
+{
+    panel = std::make_unique<AppGUI> (processor);
+    auto& p = *panel;
+
+    // At first every label holds its knob's plain number.
+    EXPECT_EQ (p.levelValueLabel.getText(), "5");
+    EXPECT_EQ (p.lowPassValueLabel.getText(), "20000");
+    EXPECT_EQ (p.timeValueLabel.getText(), "500 ms");
+
+    testsupport::runMessageLoop();
+
+    const std::pair<juce::Label*, const char*> texts[] = {
+        { &p.levelValueLabel, "5.0" }, { &p.feedbackValueLabel, "5" }, { &p.lowPassValueLabel, "20000 hz" },
+        // The high-pass knob opens at its low end, 20 Hz, so it reports nothing and keeps its plain number.
+        { &p.highPassValueLabel, "20" }, { &p.leftLevelValueLabel, "100.0 %" }, { &p.rightLevelValueLabel, "100.0 %" },
+        { &p.widthValueLabel, "100.0 %" }, { &p.timeValueLabel, "500 ms" },
+        { &p.levelCaption, "Level: " }, { &p.feedbackCaption, "Feedback: " }, { &p.highPassCaption, "HP: " }, { &p.lowPassCaption, "LP: " },
+    };
+
+    for (const auto& [label, text] : texts)
+        EXPECT_EQ (label->getText(), text);
+
+    // The note knob's report writes the note length for its position: the default 1/4.
+    EXPECT_EQ (processor.TimeBPM.load(), 1.0f);
+}
+
+TEST_F (PanelOpeningTexts, ADamagedSettingOpensItsKnobAtTheLowEnd)
+{
+    processor.Level = std::numeric_limits<float>::quiet_NaN();
+    processor.HighPass = std::numeric_limits<float>::infinity();
+    processor.Time = -1.0f;
+    processor.BpmKnobSelection = 9;
+    auto& p = open();
+
+    EXPECT_EQ (p.levelKnob.getValue(), 0.0);
+    EXPECT_EQ (p.highPassKnob.getValue(), 20000.0);
+    EXPECT_EQ (p.timeKnob.getValue(), 1.0);
+    EXPECT_EQ (p.noteKnob.getValue(), 6.0);
+    EXPECT_EQ (testsupport::shownFrame (p.levelKnob), 0);
+    EXPECT_EQ (testsupport::shownFrame (p.highPassKnob), 300);
+    EXPECT_EQ (processor.BpmKnobSelection.load(), 6);
+    EXPECT_EQ (processor.TimeBPM.load(), noteDivisionTable[6].quarterNotes);
+}
+
+using Hotspots = testsupport::PanelRig;
+
+TEST_F (Hotspots, DrawNothingInAnyState)
+{
+    auto& p = open();
+
+    for (auto* hotspot : { &p.powerButton, &p.bpmModeButton, &p.msModeButton, &p.muteLeftButton, &p.muteRightButton, &p.clearButton,
+                           &p.pingPongButton, &p.delayViewButton, &p.eqViewButton, &p.noteSelectButton })
+    {
+        EXPECT_EQ (hotspot->getMouseCursor(), juce::MouseCursor (juce::MouseCursor::PointingHandCursor)) << hotspot->getName();
+
+        for (auto state : { juce::Button::buttonNormal, juce::Button::buttonOver, juce::Button::buttonDown })
+        {
+            hotspot->setState (state);
+            const auto image = testsupport::renderComponent (*hotspot);
+            juce::Image::BitmapData pixels (image, juce::Image::BitmapData::readOnly);
+            auto blank = true;
+            for (int y = 0; y < image.getHeight() && blank; ++y)
+                for (int x = 0; x < image.getWidth() && blank; ++x)
+                    blank = pixels.getPixelColour (x, y).getAlpha() == 0;
+            EXPECT_TRUE (blank) << hotspot->getName() << " in state " << (int) state;
+        }
+    }
+}
+} // namespace

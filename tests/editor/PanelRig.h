@@ -1,0 +1,83 @@
+#pragma once
+
+#include "MessageLoop.h"
+#include "RecordingContext.h"
+
+#include "editor/AppGUI.h"
+#include "resources/EmbeddedImages.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace testsupport
+{
+/** A processor and a main panel opened on it at the default window size. Set the processor's
+    settings first, then open(): the panel reads them as a newly opened window does. */
+class PanelRig : public ::testing::Test
+{
+protected:
+    AppGUI& open (int width = 1101, int height = 540)
+    {
+        panel = std::make_unique<AppGUI> (processor);
+        panel->setSize (width, height);
+        // Lets the knobs report the values they were opened with, as they do in a window.
+        runMessageLoop();
+        return *panel;
+    }
+
+    /** Puts the open panel in a window of its own with the keyboard focus, as a host's window
+        would have it: a popup menu closes at once when no window of the process has the focus. */
+    void showOnDesktop()
+    {
+        panel->addToDesktop (0);
+        panel->setVisible (true);
+        panel->setWantsKeyboardFocus (true);
+        runMessageLoop();
+        panel->toFront (true);
+        panel->grabKeyboardFocus();
+        runMessageLoop();
+        ASSERT_TRUE (panel->hasKeyboardFocus (true));
+    }
+
+    VantoroAudioProcessor processor;
+    std::unique_ptr<AppGUI> panel;
+};
+
+/** The knob picture frame a slider shows: the one its look draws. -1 when it draws none. */
+inline int shownFrame (juce::Slider& knob)
+{
+    juce::Image target (juce::Image::ARGB, juce::jmax (1, knob.getWidth()), juce::jmax (1, knob.getHeight()), true);
+    RecordingContext context (target);
+    juce::Graphics g (context);
+    knob.paintEntireComponent (g, false);
+
+    for (const auto& drawn : context.drawnImages)
+        for (int frame = 0; frame < EmbeddedImages::numKnobFrames; ++frame)
+            if (drawn.image == EmbeddedImages::load (frame))
+                return frame;
+    return -1;
+}
+
+/** True when two images of one size hold the same pixels. */
+inline bool samePixels (const juce::Image& a, const juce::Image& b)
+{
+    if (a.getBounds() != b.getBounds())
+        return false;
+
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+            if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
+                return false;
+    return true;
+}
+
+/** Types text into an editable label the way a user does: open its editor, type, confirm. */
+inline void typeInto (juce::Label& label, const juce::String& text)
+{
+    label.showEditor();
+    ASSERT_NE (label.getCurrentTextEditor(), nullptr);
+    label.getCurrentTextEditor()->setText (text, false);
+    label.hideEditor (false);
+}
+} // namespace testsupport
