@@ -1,7 +1,7 @@
 // Renders the whole window, as a host shows it, into the test output folder (editor-*.png), so
 // it can be looked at, and checks that no value label cuts its text short.
 
-#include "MessageLoop.h"
+#include "support/MessageLoop.h"
 
 #include "editor/PluginEditor.h"
 #include "support/ComponentRendering.h"

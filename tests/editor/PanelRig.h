@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MessageLoop.h"
+#include "support/MessageLoop.h"
 #include "RecordingContext.h"
 
 #include "editor/AppGUI.h"

@@ -1,4 +1,4 @@
-#include "MessageLoop.h"
+#include "support/MessageLoop.h"
 
 #include "editor/PluginEditor.h"
 

@@ -2,34 +2,14 @@
 
 #include "engine/PluginProcessor.h"
 #include "presets/MenuBar.h"
+#include "support/MessageLoop.h"
 
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
-// JUCE's own dispatch step. The plug-in's JUCE is built without modal loops, which leaves out
-// MessageManager::runDispatchLoopUntil; runMessageLoop below is that function's body.
-namespace juce
-{
-bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-}
-
 namespace presettest
 {
-/** Runs the message loop for at least the given time, and on until nothing is pending, so
-    posted calls, button clicks and dialog callbacks have all happened when it returns, however
-    busy the machine is. */
-inline void runMessageLoop (int milliseconds = 30)
-{
-    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) milliseconds;
-    for (;;)
-    {
-        if (juce::dispatchNextMessageOnSystemQueue (true))
-            continue;
-        if (juce::Time::getMillisecondCounter() >= end)
-            return;
-        juce::Thread::sleep (1);
-    }
-}
+using testsupport::runMessageLoop;
 
 /** A folder of its own for one test, removed afterwards; the user's presets are never touched. */
 class TemporaryFolder

@@ -12,18 +12,19 @@ bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
 
 namespace testsupport
 {
-/** Delivers the messages posted so far and those that arrive within the given time: async
-    slider notifications, popup menus, call-out boxes and posted tasks. */
+/** Runs the message loop for at least the given time, and on until nothing is pending, so that
+    posted calls, async slider notifications, menus, call-out boxes and dialog callbacks have all
+    happened when it returns, however busy the machine is. */
 inline void runMessageLoop (int milliseconds = 30)
 {
     const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) milliseconds;
-
-    do
+    for (;;)
     {
-        while (juce::dispatchNextMessageOnSystemQueue (true))
-        {
-        }
+        if (juce::dispatchNextMessageOnSystemQueue (true))
+            continue;
+        if (juce::Time::getMillisecondCounter() >= end)
+            return;
         juce::Thread::sleep (1);
-    } while (juce::Time::getMillisecondCounter() < end);
+    }
 }
 } // namespace testsupport

@@ -1,8 +1,8 @@
-// Under a bare X server (xvfb-run starts one without a window manager) the atoms a window
+// Linked into every GUI suite. Under a bare X server (xvfb-run starts one without a window manager) the atoms a window
 // manager registers do not exist yet. JUCE 7.0.5 looks them up without creating them and then
 // sets window properties with atom 0, which the server rejects, and Xlib ends the process at
 // the first desktop window. Registering them before JUCE looks them up lets these tests open
-// real popup menus and call-out boxes.
+// real popup menus, dialogs and call-out boxes.
 
 #include <X11/Xlib.h>
 
