@@ -1,37 +1,59 @@
 # The two commands: `make run` and `make test`. Both install what is missing first.
 BUILD_DIR ?= build
 TSAN_DIR  ?= build-tsan
+ASAN_DIR  ?= build-asan
 JOBS      ?= $(shell nproc)
 CONFIG    := -G Ninja -DCMAKE_BUILD_TYPE=Release
+# The sanitizer trees choose their own optimisation (cmake/Sanitizers.cmake), which a Release
+# build type would override, and embed the artwork the release tree rendered.
+SANITIZED := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTORO_ARTWORK_FROM=$(abspath $(BUILD_DIR))/artwork
 ARTEFACTS := $(BUILD_DIR)/Vantoro_artefacts/Release
 
-.PHONY: run test deps build install tsan bench
+.PHONY: run test deps build install tsan asan bench
 
 deps:
 	@tools/install-deps.sh
 
-build: deps
+# A tree is configured when it is new or this file changed; after that, its build runs CMake
+# again by itself whenever a CMake file changes, so a build with nothing to do says so in a line.
+$(BUILD_DIR)/configured: Makefile | deps
 	cmake -S . -B $(BUILD_DIR) $(CONFIG)
-	cmake --build $(BUILD_DIR) --parallel $(JOBS)
+	@touch $@
+
+$(TSAN_DIR)/configured: Makefile | deps
+	cmake -S . -B $(TSAN_DIR) $(SANITIZED) -DVANTORO_TSAN=ON
+	@touch $@
+
+$(ASAN_DIR)/configured: Makefile | deps
+	cmake -S . -B $(ASAN_DIR) $(SANITIZED) -DVANTORO_ASAN=ON
+	@touch $@
+
+build: deps $(BUILD_DIR)/configured
+	@cmake --build $(BUILD_DIR) --parallel $(JOBS)
 
 install: build
-	mkdir -p $(HOME)/.vst3 $(HOME)/.lv2
-	rm -rf $(HOME)/.vst3/Vantoro.vst3 $(HOME)/.lv2/Vantoro.lv2
-	cp -R $(ARTEFACTS)/VST3/Vantoro.vst3 $(HOME)/.vst3/
-	cp -R $(ARTEFACTS)/LV2/Vantoro.lv2 $(HOME)/.lv2/
+	@mkdir -p $(HOME)/.vst3 $(HOME)/.lv2
+	@rm -rf $(HOME)/.vst3/Vantoro.vst3 $(HOME)/.lv2/Vantoro.lv2
+	@cp -R $(ARTEFACTS)/VST3/Vantoro.vst3 $(HOME)/.vst3/
+	@cp -R $(ARTEFACTS)/LV2/Vantoro.lv2 $(HOME)/.lv2/
 	@echo "Installed Vantoro.vst3 into ~/.vst3 and Vantoro.lv2 into ~/.lv2"
 
 run: install
 	@tools/run-or-demo.sh $(BUILD_DIR)
 
-# The race test needs its own ThreadSanitizer build of the shared code.
-tsan: deps
-	cmake -S . -B $(TSAN_DIR) $(CONFIG) -DVANTORO_TSAN=ON
-	cmake --build $(TSAN_DIR) --parallel $(JOBS) --target vantoro-tsan-tests
+# The race test needs its own ThreadSanitizer build of the shared code. The sanitizer trees come
+# after the release tree, whose artwork they embed.
+tsan: build $(TSAN_DIR)/configured
+	@cmake --build $(TSAN_DIR) --parallel $(JOBS) --target vantoro-tsan-tests
 
-test: build tsan
+# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+asan: build $(ASAN_DIR)/configured
+	@cmake --build $(ASAN_DIR) --parallel $(JOBS)
+
+test: build tsan asan
 	cd $(BUILD_DIR) && xvfb-run -a ctest --output-on-failure --timeout 900
 	cd $(TSAN_DIR) && ctest --output-on-failure --timeout 900
+	cd $(ASAN_DIR) && xvfb-run -a ctest --output-on-failure --timeout 900
 
 bench: build
 	$(BUILD_DIR)/bench/engine/vantoro-engine-bench

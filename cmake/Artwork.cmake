@@ -1,11 +1,20 @@
 # The embedded artwork is rendered from code at build time: tools/artwork draws the knob
-# strip, the device picture and the floor texture into the build tree, and the PNGs are
-# compiled into the plug-in with juce_add_binary_data.
-add_subdirectory(tools/artwork)
+# strip, the device picture and the floor texture into the build tree, and juceaide turns the
+# PNGs into sources compiled into the plug-in.
+#
+# VANTORO_ARTWORK_FROM names a folder another tree of this checkout has already rendered. The
+# renders are the same in every tree (fixed seeds), so the sanitizer trees take the release
+# tree's instead of building the generator and running it again under their checks.
+set(VANTORO_ARTWORK_FROM "" CACHE PATH "Folder of artwork rendered by another build tree (empty: render it here)")
 
-set(VANTORO_ARTWORK_DIR "${CMAKE_BINARY_DIR}/artwork")
+if(VANTORO_ARTWORK_FROM)
+    set(VANTORO_ARTWORK_DIR "${VANTORO_ARTWORK_FROM}")
+else()
+    add_subdirectory(tools/artwork)
+    set(VANTORO_ARTWORK_DIR "${CMAKE_BINARY_DIR}/artwork")
+endif()
+
 set(VANTORO_ARTWORK_FILES)
-file(MAKE_DIRECTORY "${VANTORO_ARTWORK_DIR}")
 foreach(frame RANGE 0 300)
     string(LENGTH "${frame}" digits)
     math(EXPR padding "3 - ${digits}")
@@ -14,28 +23,37 @@ foreach(frame RANGE 0 300)
 endforeach()
 list(APPEND VANTORO_ARTWORK_FILES "${VANTORO_ARTWORK_DIR}/device.png" "${VANTORO_ARTWORK_DIR}/floor.png")
 
-# juce_add_binary_data checks at configure time that its inputs exist; empty placeholders
-# satisfy it and are older than the generator, so the first build replaces them.
-foreach(file IN LISTS VANTORO_ARTWORK_FILES)
-    if(NOT EXISTS "${file}")
-        file(TOUCH "${file}")
-    endif()
-endforeach()
+if(NOT VANTORO_ARTWORK_FROM)
+    add_custom_command(OUTPUT ${VANTORO_ARTWORK_FILES}
+        COMMAND vantoro-artwork "${VANTORO_ARTWORK_DIR}"
+        DEPENDS vantoro-artwork
+        COMMENT "Rendering the artwork"
+        VERBATIM)
+endif()
 
-add_custom_command(OUTPUT ${VANTORO_ARTWORK_FILES}
-    COMMAND vantoro-artwork "${VANTORO_ARTWORK_DIR}"
-    DEPENDS vantoro-artwork
-    COMMENT "Rendering the artwork"
+# The sources juceaide writes, one per image plus the header. This is juce_add_binary_data's
+# step, except that the input list is rewritten only when it changes (so configuring again
+# leaves a built tree up to date) and the step announces itself in one line instead of naming
+# all 304 outputs.
+set(artworkSourceDir "${CMAKE_BINARY_DIR}/juce_binarydata_VantoroArtwork/JuceLibraryCode")
+set(artworkSources)
+list(LENGTH VANTORO_ARTWORK_FILES artworkCount)
+foreach(index RANGE 1 ${artworkCount})
+    list(APPEND artworkSources "${artworkSourceDir}/BinaryData${index}.cpp")
+endforeach()
+list(APPEND artworkSources "${artworkSourceDir}/VantoroArtwork.h")
+
+list(JOIN VANTORO_ARTWORK_FILES "\n" artworkList)
+file(CONFIGURE OUTPUT "${artworkSourceDir}/input_file_list" CONTENT "${artworkList}\n" @ONLY)
+
+add_custom_command(OUTPUT ${artworkSources}
+    COMMAND juce::juceaide binarydata VantoroArtwork VantoroArtwork.h "${artworkSourceDir}" "${artworkSourceDir}/input_file_list"
+    DEPENDS "${artworkSourceDir}/input_file_list" ${VANTORO_ARTWORK_FILES}
+    COMMENT "Embedding the artwork"
     VERBATIM)
 
-juce_add_binary_data(VantoroArtwork
-    NAMESPACE VantoroArtwork
-    HEADER_NAME VantoroArtwork.h
-    SOURCES ${VANTORO_ARTWORK_FILES})
-
-# The encoder step only depends on its list of inputs; make it wait for the rendered files.
-add_custom_command(OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/juce_binarydata_VantoroArtwork/JuceLibraryCode/BinaryData1.cpp"
-    APPEND DEPENDS ${VANTORO_ARTWORK_FILES})
-
+add_library(VantoroArtwork STATIC ${artworkSources})
+target_include_directories(VantoroArtwork INTERFACE "${artworkSourceDir}")
+target_compile_features(VantoroArtwork PRIVATE cxx_std_17)
 set_target_properties(VantoroArtwork PROPERTIES POSITION_INDEPENDENT_CODE ON)
 target_link_libraries(Vantoro PRIVATE VantoroArtwork)

@@ -2,6 +2,9 @@
 # wrappers JUCE builds around it. Tests, benchmarks and tools link the same library.
 if(APPLE)
     set(VANTORO_FORMATS AU VST3)
+elseif(VANTORO_ASAN)
+    # The sanitizer tree builds only the format a test loads (the LV2, in an outside host).
+    set(VANTORO_FORMATS LV2)
 else()
     set(VANTORO_FORMATS VST3 LV2 Standalone)
 endif()

@@ -1,6 +1,22 @@
-# The ThreadSanitizer tree compiles everything, JUCE included, with -fsanitize=thread, so
-# that races between the editor-facing calls and processBlock are reported wherever they are.
+# The sanitizer trees compile everything, JUCE included, with their checks, so that a fault is
+# reported wherever it happens, not only in our own code. Configure them as RelWithDebInfo: a
+# Release tree appends JUCE's -O3 after the -O1 below, which doubles the time GCC takes to
+# compile the instrumented JUCE modules.
+if(VANTORO_TSAN AND VANTORO_ASAN)
+    message(FATAL_ERROR "VANTORO_TSAN and VANTORO_ASAN need separate build trees")
+endif()
+
+# ThreadSanitizer: races between the editor-facing calls and processBlock.
 if(VANTORO_TSAN)
     add_compile_options(-fsanitize=thread -g -O1)
     add_link_options(-fsanitize=thread)
+endif()
+
+# AddressSanitizer and UndefinedBehaviorSanitizer: out-of-bounds reads and writes, use after
+# free, leaks, overflows and float-to-int conversions out of range (float-cast-overflow, which
+# GCC's "undefined" leaves out). No report is recovered from, so each one fails its test.
+if(VANTORO_ASAN)
+    set(VANTORO_ASAN_FLAGS -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+    add_compile_options(${VANTORO_ASAN_FLAGS} -fno-omit-frame-pointer -g1 -O1)
+    add_link_options(${VANTORO_ASAN_FLAGS})
 endif()

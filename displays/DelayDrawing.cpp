@@ -1,5 +1,6 @@
 #include "displays/DelayDrawing.h"
 #include "displays/DisplayStyle.h"
+#include "displays/DrawingLimits.h"
 
 #include <cmath>
 
@@ -10,10 +11,6 @@ const juce::Colour centreLineColour { 0xff282828 };
 const juce::Colour quarterLineColour { 0xff1c1c1c };
 const juce::Colour beatLineColour { 0xff646464 };
 
-constexpr int kMaxBeatsPerBar = 64;
-constexpr int kMaxBeatUnit = 32;
-constexpr float kMinTempo = 1.0f;
-constexpr float kMaxTempo = 999.0f;
 constexpr float kMinEchoesPerBar = 1.0f;
 constexpr float kMaxEchoesPerBar = 100.0f;
 constexpr int kCurveSteps = 400;
@@ -37,23 +34,22 @@ void DelayDrawing::buttonClicked (juce::Button*) {}
 
 void DelayDrawing::updateData()
 {
-    level = processor.Level.load();
-    feedback = processor.Feedback.load();
+    level = DrawingLimits::fraction (processor.Level.load());
+    feedback = DrawingLimits::fraction (processor.Feedback.load());
     leftMuted = processor.LeftMuted.load();
     rightMuted = processor.RightMuted.load();
-    leftLevel = processor.LeftLevel.load();
-    rightLevel = processor.RightLevel.load();
+    leftLevel = DrawingLimits::fraction (processor.LeftLevel.load());
+    rightLevel = DrawingLimits::fraction (processor.RightLevel.load());
     pingPong = processor.PingPong.load();
     inBpmMode = processor.InBpmMode.load();
+    // Any selection outside the note table draws four echoes a bar, so no value needs limiting.
     bpmKnobSelection = (float) processor.BpmKnobSelection.load();
-    time = processor.Time.load();
-    hostBpm = processor.HostBpm.load();
+    time = DrawingLimits::delaySeconds (processor.Time.load());
+    hostBpm = DrawingLimits::tempo (processor.HostBpm.load());
 
-    // Clamped before truncating, so a host's odd value (NaN, huge) still lands on a whole beat count.
-    beatsPerBar = (int) std::fmin (std::fmax (processor.HostTimeSigNumerator.load(), 1.0f), (float) kMaxBeatsPerBar);
-
-    const auto denominator = processor.HostTimeSigDenominator.load();
-    beatUnit = (denominator >= 1.0f && denominator < (float) (kMaxBeatUnit + 1)) ? (int) denominator : 4;
+    // Limited before truncating, so a host's odd value (NaN, huge) still lands on a whole beat count.
+    beatsPerBar = (int) DrawingLimits::beatsPerBar (processor.HostTimeSigNumerator.load());
+    beatUnit = (int) DrawingLimits::beatUnit (processor.HostTimeSigDenominator.load());
 
     leftEchoLevels[0] = 1.0f;
     rightEchoLevels[0] = 1.0f;
@@ -80,11 +76,8 @@ float DelayDrawing::echoesPerBarInTempoMode() const
     return 4.0f;
 }
 
-float DelayDrawing::echoesPerBar()
+float DelayDrawing::echoesPerBar() const
 {
-    // fmax/fmin rather than jlimit so that a NaN lands on a bound too.
-    hostBpm = std::fmin (std::fmax (hostBpm, kMinTempo), kMaxTempo);
-
     auto n = 0.0f;
     if (inBpmMode)
     {

@@ -27,7 +27,7 @@ public:
 private:
     static constexpr size_t kMaxEchoes = 1000;
 
-    float echoesPerBar();
+    float echoesPerBar() const;
     float echoesPerBarInTempoMode() const;
     void drawGrid (juce::Graphics&) const;
 

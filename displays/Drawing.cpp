@@ -1,5 +1,6 @@
 #include "displays/Drawing.h"
 #include "displays/DisplayStyle.h"
+#include "displays/DrawingLimits.h"
 
 #include "engine/TempoSync.h"
 
@@ -181,8 +182,11 @@ void Drawing::drawStatus (juce::Graphics& g) const
         drawWord (g, "Mode: ms", 0.64f, 0.23f, fullHeight);
     }
 
-    const auto tempoLine = juce::String ((double) hostTimeSigNumerator) + "/" + juce::String ((double) hostTimeSigDenominator)
-                         + "    " + juce::String ((juce::int64) std::llround (hostBpm)) + " bpm";
+    // The host's values within the ranges the echo display limits them to, so both show the same bar.
+    const auto numerator = DrawingLimits::beatsPerBar (hostTimeSigNumerator);
+    const auto denominator = DrawingLimits::beatUnit (hostTimeSigDenominator);
+    const auto tempoLine = juce::String ((double) numerator) + "/" + juce::String ((double) denominator)
+                         + "    " + juce::String ((juce::int64) std::llround (DrawingLimits::tempo (hostBpm))) + " bpm";
     drawWord (g, tempoLine, 0.44f, 0.23f, fullHeight);
 }
 

@@ -1,5 +1,6 @@
 #include "displays/EQDrawing.h"
 #include "displays/DisplayStyle.h"
+#include "displays/DrawingLimits.h"
 
 #include <cmath>
 
@@ -58,8 +59,8 @@ float EQDrawing::yForResponse (float frequency, float highPass, float lowPass) c
 
 void EQDrawing::paint (juce::Graphics& g)
 {
-    const auto highPass = processor.HighPass.load();
-    const auto lowPass = processor.LowPass.load();
+    const auto highPass = DrawingLimits::cutoff (processor.HighPass.load());
+    const auto lowPass = DrawingLimits::cutoff (processor.LowPass.load());
     const auto W = (float) getWidth();
     const auto H = (float) getHeight();
 

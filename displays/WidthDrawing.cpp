@@ -1,5 +1,6 @@
 #include "displays/WidthDrawing.h"
 #include "displays/DisplayStyle.h"
+#include "displays/DrawingLimits.h"
 
 namespace
 {
@@ -41,7 +42,7 @@ WidthDrawing::Geometry WidthDrawing::geometry() const
     const auto W = (float) getWidth();
     const auto centre = W / 2.0f;
     const auto barWidth = kBarFraction * W;
-    const auto spread = (centre - barWidth) * widthValue;
+    const auto spread = (centre - barWidth) * DrawingLimits::fraction (widthValue);
     return { centre, barWidth, spread, centre - spread, centre + spread };
 }
 
@@ -53,7 +54,7 @@ void WidthDrawing::paint (juce::Graphics& g)
     g.fillAll (DisplayStyle::background);
 
     // A narrow image gets a strong glow, a wide one a faint glow.
-    const auto alpha = (float) (1.0 - 0.8 * widthValue);
+    const auto alpha = (float) (1.0 - 0.8 * DrawingLimits::fraction (widthValue));
     const auto outer = glowColour.withAlpha (alpha);
     const auto inner = glowColour.withAlpha (0.8f * alpha);
 

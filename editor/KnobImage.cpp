@@ -1,8 +1,7 @@
 #include "KnobImage.h"
 
+#include "displays/DrawingLimits.h"
 #include "resources/EmbeddedImages.h"
-
-#include <cmath>
 
 namespace
 {
@@ -21,9 +20,9 @@ void KnobImage::updateImage (float value)
 {
     const auto scale = numFrames / (maxValue - minValue);
     const auto position = (value - minValue) * scale;
-    // Clamped before truncating, so that far-off values cannot overflow the conversion; a NaN
-    // (a damaged setting) shows the first frame.
-    const auto index = std::isnan (position) ? 0 : (int) juce::jlimit (0.0f, (float) lastFrame, position);
+    // Limited before truncating, so that far-off values cannot overflow the conversion. A NaN
+    // position (a NaN value, or the minimum itself on a range of zero width) shows the first frame.
+    const auto index = (int) DrawingLimits::limit (position, 0.0f, (float) lastFrame);
     currentImage = frames[(size_t) index];
 }
 

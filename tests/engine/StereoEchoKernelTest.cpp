@@ -50,7 +50,9 @@ std::vector<float> noise (size_t size, juce::Random& random)
 
 TEST (StereoEchoKernel, MatchesThePlainLoopAtEveryReadDistance)
 {
-    constexpr int count = 203, lineLength = 1000, writeIndex = 500;
+    // The write stretch sits low enough in the line that the furthest read ahead (300) still ends
+    // inside it, as the engine never hands the kernel a stretch that wraps.
+    constexpr int count = 203, lineLength = 1000, writeIndex = 400;
     juce::Random random (11);
 
     for (const int readLag : { 0, 1, 2, 3, 4, 5, 64, -7, -300 })
@@ -67,6 +69,7 @@ TEST (StereoEchoKernel, MatchesThePlainLoopAtEveryReadDistance)
                 StereoEchoKernel kernel { 0.35f, 0.8f, 0.7f, 0.9f, 0.6f, { 0.05f, 0.05f }, { 0.6f, 0.6f }, {}, {}, &widthSetting };
 
                 const int readIndex = writeIndex - readLag;
+                ASSERT_TRUE (readIndex >= 0 && readIndex + count <= lineLength && writeIndex + count <= lineLength) << "lag " << readLag << " leaves the line";
                 plain.run (pingPong, theirs.data(), theirs.data() + count, theirsLine.data(), theirsLine.data() + lineLength, writeIndex, readIndex, count);
                 float* l = ours.data();
                 float* r = ours.data() + count;
