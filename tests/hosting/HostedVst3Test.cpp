@@ -4,6 +4,7 @@
 
 #include "AudioThread.h"
 #include "PluginWindow.h"
+#include "support/MessageLoop.h"
 
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -11,6 +12,8 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+
+using testsupport::runMessageLoop;
 
 namespace
 {
@@ -51,13 +54,11 @@ bool runMessageLoopUntil (const std::function<bool()>& condition, int timeoutMs 
         if (juce::Time::getMillisecondCounter() > end)
             return false;
 
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
+        runMessageLoop (10);
     }
 
     return true;
 }
-
-void runMessageLoop (int ms) { juce::MessageManager::getInstance()->runDispatchLoopUntil (ms); }
 
 /** The window's first size: half the height of the primary display's user area at the fixed
     ratio, or 712 x 349 when half that height is 300 pixels or less. */
