@@ -9,9 +9,10 @@ namespace
 // Dark grey and white, both at 40 % opacity.
 const juce::Colour gridColour { 0x66555555 };
 const juce::Colour labelColour { 0x66ffffff };
-const juce::Colour glowColour { 0xffa064ff };
-const juce::Colour curveColour { 0xffc882ff };
-const juce::Colour markerColour { 0xffe0b9ff };
+// What the glow and the markers are to the default curve colour, a deeper violet and a paler
+// lilac; a theme's curve colour gets the same relation to its own glow and markers.
+const juce::Colour defaultGlowColour { 0xffa064ff };
+const juce::Colour defaultMarkerColour { 0xffe0b9ff };
 
 constexpr float kTopDb = 12.0f;
 constexpr float kFloorDb = -16.0f;
@@ -29,11 +30,36 @@ float responseDb (float f, float highPass, float lowPass)
     const auto magnitude = (f / std::sqrt (f * f + highPass * highPass)) * (1.0f / std::sqrt (ratio * ratio + 1.0f));
     return 20.0f * std::log10 (juce::jlimit (0.0001f, 1.0f, magnitude));
 }
+
+/** The colour that stands to `curve` as `counterpart` stands to the default curve colour: its
+    hue turned by as much, its saturation and brightness scaled by as much, and the curve's
+    alpha. So a glow stays a little deeper and bluer than its curve and a marker paler, for any
+    hue; the default curve colour gets its own counterpart back exactly. */
+juce::Colour relatedColour (juce::Colour curve, juce::Colour counterpart)
+{
+    const auto reference = EQDrawing::defaultCurveColour;
+    const auto hueTurn = counterpart.getHue() - reference.getHue();
+    const auto saturationRatio = counterpart.getSaturation() / reference.getSaturation();
+    const auto brightnessRatio = counterpart.getBrightness() / reference.getBrightness();
+
+    return juce::Colour::fromHSV (curve.getHue() + hueTurn, juce::jmin (1.0f, curve.getSaturation() * saturationRatio),
+                                  juce::jmin (1.0f, curve.getBrightness() * brightnessRatio), curve.getFloatAlpha());
+}
 } // namespace
 
 EQDrawing::EQDrawing (VantoroAudioProcessor& p)
     : processor (p)
+    , glowColour (defaultGlowColour)
+    , markerColour (defaultMarkerColour)
 {
+}
+
+void EQDrawing::setCurveColour (juce::Colour curve)
+{
+    curveColour = curve;
+    glowColour = relatedColour (curve, defaultGlowColour);
+    markerColour = relatedColour (curve, defaultMarkerColour);
+    repaint();
 }
 
 void EQDrawing::resized() {}
@@ -116,7 +142,8 @@ void EQDrawing::drawResponse (juce::Graphics& g, float highPass, float lowPass) 
 
     for (int k = kGlowPasses; k >= 1; --k)
     {
-        g.setColour (glowColour.withAlpha ((float) k * 0.001f));
+        // Faint whatever the curve's own opacity, and fainter still with it.
+        g.setColour (glowColour.withAlpha ((float) k * 0.001f * glowColour.getFloatAlpha()));
         g.strokePath (curve, DisplayStyle::stroke ((float) (2 * k + 3)));
     }
 
