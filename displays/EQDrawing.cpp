@@ -32,9 +32,11 @@ float responseDb (float f, float highPass, float lowPass)
 }
 
 /** The colour that stands to `curve` as `counterpart` stands to the default curve colour: its
-    hue turned by as much, its saturation and brightness scaled by as much, and the curve's
-    alpha. So a glow stays a little deeper and bluer than its curve and a marker paler, for any
-    hue; the default curve colour gets its own counterpart back exactly. */
+    hue turned by as much (the glow 10 degrees back round the colour wheel, the markers not at
+    all), its saturation and brightness scaled by as much (the glow 1.24 times as saturated, the
+    markers 0.56 times), and the curve's alpha. So for any hue the glow is a deeper neighbour of
+    the curve and the markers a paler one; the default curve gets its own glow and markers back
+    exactly. */
 juce::Colour relatedColour (juce::Colour curve, juce::Colour counterpart)
 {
     const auto reference = EQDrawing::defaultCurveColour;

@@ -79,13 +79,18 @@ protected:
     static void expectDisplaysShow (AppGUI& p, const ThemeColours& colours)
     {
         const auto shown = shownOnDisplays (p, colours);
+        const auto picture = [&p]
+        {
+            const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+            return testsupport::writePng (themetest::renderOpaque (p), juce::String ("theme-") + test->name()).getFullPathName();
+        };
         for (const auto& [count, where] : { std::pair { shown.leftOnEchoes, "left on the echo display" },
                                             std::pair { shown.rightOnEchoes, "right on the echo display" },
                                             std::pair { shown.leftOnEchoOverlay, "left on the echo overlay" },
                                             std::pair { shown.rightOnEchoOverlay, "right on the echo overlay" },
                                             std::pair { shown.eqOnFilter, "EQ on the filter display" },
                                             std::pair { shown.eqOnFilterOverlay, "EQ on the filter overlay" } })
-            EXPECT_GT (count, clearlyShown) << where;
+            EXPECT_GT (count, clearlyShown) << where << ", panel drawn in " << (count > clearlyShown ? juce::String() : picture());
     }
 
     static void expectDisplaysShowNoneOf (AppGUI& p, const ThemeColours& colours)
