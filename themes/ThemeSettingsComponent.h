@@ -8,8 +8,7 @@
 #include <array>
 #include <functional>
 
-/** The theme panel: three colour buttons (left, right, EQ), "Cancel", "Save" and "Default Colors".
-    It holds the colours in effect, which it reads from the theme file and saves there. */
+/** The theme panel: three colour buttons, "Cancel", "Save", "Default Colors", and the theme in effect. */
 class ThemeSettingsComponent : public juce::Component, public juce::Button::Listener
 {
 public:
