@@ -144,7 +144,7 @@ void EQDrawing::drawResponse (juce::Graphics& g, float highPass, float lowPass) 
 
     for (int k = kGlowPasses; k >= 1; --k)
     {
-        // Faint whatever the curve's own opacity, and fainter still with it.
+        // As faint as ever, and fainter still under a see-through curve colour.
         g.setColour (glowColour.withAlpha ((float) k * 0.001f * glowColour.getFloatAlpha()));
         g.strokePath (curve, DisplayStyle::stroke ((float) (2 * k + 3)));
     }
