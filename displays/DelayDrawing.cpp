@@ -32,6 +32,13 @@ bool DelayDrawing::keyPressed (const juce::KeyPress&)
 
 void DelayDrawing::buttonClicked (juce::Button*) {}
 
+void DelayDrawing::setColours (juce::Colour left, juce::Colour right)
+{
+    leftColour = left;
+    rightColour = right;
+    repaint();
+}
+
 void DelayDrawing::updateData()
 {
     level = DrawingLimits::fraction (processor.Level.load());

@@ -24,6 +24,12 @@ public:
 
     void drawSingleCurve (juce::Graphics&, float panelWidth, float panelHeight, float centreX, float amplitude, float curveWidth, juce::Colour);
 
+    /** Recolours the left and right echoes (a theme's colours) and repaints. */
+    void setColours (juce::Colour left, juce::Colour right);
+
+    static inline const juce::Colour defaultLeftColour { 0xff0ae646 }; // green
+    static inline const juce::Colour defaultRightColour { 0xff70e6ec }; // light cyan
+
 private:
     static constexpr size_t kMaxEchoes = 1000;
 
@@ -35,8 +41,8 @@ private:
 
     std::array<float, kMaxEchoes> leftEchoLevels {};
     std::array<float, kMaxEchoes> rightEchoLevels {};
-    const juce::Colour leftColour { 0xff0ae646 };
-    const juce::Colour rightColour { 0xff70e6ec };
+    juce::Colour leftColour = defaultLeftColour;
+    juce::Colour rightColour = defaultRightColour;
 
     float level = 0.0f;
     float feedback = 0.0f;

@@ -9,9 +9,10 @@ namespace
 // Dark grey and white, both at 40 % opacity.
 const juce::Colour gridColour { 0x66555555 };
 const juce::Colour labelColour { 0x66ffffff };
-const juce::Colour glowColour { 0xffa064ff };
-const juce::Colour curveColour { 0xffc882ff };
-const juce::Colour markerColour { 0xffe0b9ff };
+// What the glow and the markers are to the default curve colour, a deeper violet and a paler
+// lilac; a theme's curve colour gets the same relation to its own glow and markers.
+const juce::Colour defaultGlowColour { 0xffa064ff };
+const juce::Colour defaultMarkerColour { 0xffe0b9ff };
 
 constexpr float kTopDb = 12.0f;
 constexpr float kFloorDb = -16.0f;
@@ -29,11 +30,38 @@ float responseDb (float f, float highPass, float lowPass)
     const auto magnitude = (f / std::sqrt (f * f + highPass * highPass)) * (1.0f / std::sqrt (ratio * ratio + 1.0f));
     return 20.0f * std::log10 (juce::jlimit (0.0001f, 1.0f, magnitude));
 }
+
+/** The colour that stands to `curve` as `counterpart` stands to the default curve colour: its
+    hue turned by as much (the glow 10 degrees back round the colour wheel, the markers not at
+    all), its saturation and brightness scaled by as much (the glow 1.24 times as saturated, the
+    markers 0.56 times), and the curve's alpha. So for any hue the glow is a deeper neighbour of
+    the curve and the markers a paler one; the default curve gets its own glow and markers back
+    exactly. */
+juce::Colour relatedColour (juce::Colour curve, juce::Colour counterpart)
+{
+    const auto reference = EQDrawing::defaultCurveColour;
+    const auto hueTurn = counterpart.getHue() - reference.getHue();
+    const auto saturationRatio = counterpart.getSaturation() / reference.getSaturation();
+    const auto brightnessRatio = counterpart.getBrightness() / reference.getBrightness();
+
+    return juce::Colour::fromHSV (curve.getHue() + hueTurn, juce::jmin (1.0f, curve.getSaturation() * saturationRatio),
+                                  juce::jmin (1.0f, curve.getBrightness() * brightnessRatio), curve.getFloatAlpha());
+}
 } // namespace
 
 EQDrawing::EQDrawing (VantoroAudioProcessor& p)
     : processor (p)
+    , glowColour (defaultGlowColour)
+    , markerColour (defaultMarkerColour)
 {
+}
+
+void EQDrawing::setCurveColour (juce::Colour curve)
+{
+    curveColour = curve;
+    glowColour = relatedColour (curve, defaultGlowColour);
+    markerColour = relatedColour (curve, defaultMarkerColour);
+    repaint();
 }
 
 void EQDrawing::resized() {}
@@ -116,7 +144,8 @@ void EQDrawing::drawResponse (juce::Graphics& g, float highPass, float lowPass) 
 
     for (int k = kGlowPasses; k >= 1; --k)
     {
-        g.setColour (glowColour.withAlpha ((float) k * 0.001f));
+        // As faint as ever, and fainter still under a see-through curve colour.
+        g.setColour (glowColour.withAlpha ((float) k * 0.001f * glowColour.getFloatAlpha()));
         g.strokePath (curve, DisplayStyle::stroke ((float) (2 * k + 3)));
     }
 

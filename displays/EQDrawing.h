@@ -17,6 +17,12 @@ public:
     bool keyPressed (const juce::KeyPress&) override;
     void buttonClicked (juce::Button*) override;
 
+    /** Recolours the curve (a theme's colour) and repaints; its glow and cutoff markers follow
+        in colours derived from it, which for the default curve colour are the default ones. */
+    void setCurveColour (juce::Colour curve);
+
+    static inline const juce::Colour defaultCurveColour { 0xffc882ff }; // light purple
+
 private:
     void drawLevelGrid (juce::Graphics&) const;
     void drawResponse (juce::Graphics&, float highPass, float lowPass) const;
@@ -25,6 +31,10 @@ private:
     float yForResponse (float frequency, float highPass, float lowPass) const;
 
     VantoroAudioProcessor& processor;
+
+    juce::Colour curveColour = defaultCurveColour;
+    juce::Colour glowColour;
+    juce::Colour markerColour;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EQDrawing)
 };

@@ -21,6 +21,12 @@ juce::String websiteText() { return juce::String (VANTORO_COMPANY_WEBSITE).fromF
 /** A setting as a value of the Width display, 0 ... 1; a damaged one shows full width. */
 float widthShown (float width) { return std::isnan (width) ? 1.0f : juce::jlimit (0.0f, 1.0f, width); }
 
+/** The folder of the user's own files: the one given, or the one that holds the user's preset folder. */
+juce::File userFilesFolder (const juce::File& given, const juce::String& productName)
+{
+    return given != juce::File() ? given : PresetFolder::defaultLocation (productName).getParentDirectory();
+}
+
 void setFontIfChanged (juce::Label& label, float height)
 {
     const juce::Font font (height);
@@ -29,14 +35,15 @@ void setFontIfChanged (juce::Label& label, float height)
 }
 } // namespace
 
-AppGUI::AppGUI (VantoroAudioProcessor& p)
+AppGUI::AppGUI (VantoroAudioProcessor& p, const juce::File& userFolder)
     : processor (p)
     , panelFace (p)
     , eqDisplay (p)
     , echoDisplay (p)
     , eqOverlay (p)
     , echoOverlay (p)
-    , menuBar (p)
+    , themeSettings (ThemeFile (userFilesFolder (userFolder, p.getName()).getChildFile (ThemeFile::fileName)))
+    , menuBar (p, userFilesFolder (userFolder, p.getName()).getChildFile ("UserPresets"))
     , websiteLink (websiteText(), juce::URL (VANTORO_COMPANY_WEBSITE))
 {
     panelFace.updateParameters();
@@ -63,6 +70,8 @@ AppGUI::AppGUI (VantoroAudioProcessor& p)
     menuBar.loadPresetCallback = [this] (DelayPreset preset) { applyPreset (preset); };
     setOpenPreferencesCallback();
     setThemeCancelCallback();
+    setThemeSaveCallback();
+    applyTheme (themeSettings.getColours());
 
     // The floor and the device picture never change between frames: they are drawn once per size
     // into one opaque image. The displays fill their whole area, so what lies beneath one (another
@@ -221,11 +230,30 @@ void AppGUI::setOpenPreferencesCallback()
 
 void AppGUI::setThemeCancelCallback()
 {
-    themeSettings.cancelCallback = [this]
+    themeSettings.cancelCallback = [this] { closeThemePanel(); };
+}
+
+void AppGUI::setThemeSaveCallback()
+{
+    themeSettings.saveCallback = [this] (const ThemeColours& colours)
     {
-        darkLayer.setVisible (false);
-        themeSettings.setVisible (false);
+        applyTheme (colours);
+        closeThemePanel();
     };
+}
+
+void AppGUI::closeThemePanel()
+{
+    darkLayer.setVisible (false);
+    themeSettings.setVisible (false);
+}
+
+void AppGUI::applyTheme (const ThemeColours& colours)
+{
+    for (auto* echoes : { &echoDisplay, &echoOverlay })
+        echoes->setColours (colours.left, colours.right);
+    for (auto* filter : { &eqDisplay, &eqOverlay })
+        filter->setCurveColour (colours.eq);
 }
 
 void AppGUI::resized()

@@ -23,7 +23,9 @@
 class AppGUI : public juce::Component, public juce::Slider::Listener, public juce::Button::Listener
 {
 public:
-    explicit AppGUI (VantoroAudioProcessor&);
+    /** userFolder holds the user's own files, the preset folder and the theme; none means the
+        user's own, application data / "Velmora" / product name. Tests give a temporary one. */
+    explicit AppGUI (VantoroAudioProcessor&, const juce::File& userFolder = {});
     ~AppGUI() override;
 
     void paint (juce::Graphics&) override;
@@ -47,6 +49,12 @@ public:
 
     /** Lets the theme panel's "Cancel" close it again. */
     void setThemeCancelCallback();
+
+    /** Lets the theme panel's "Save" recolour the displays, then close the panel. */
+    void setThemeSaveCallback();
+
+    /** Recolours the echo and filter displays and their overlays. */
+    void applyTheme (const ThemeColours&);
 
     VantoroAudioProcessor& processor;
 
@@ -116,6 +124,8 @@ private:
     void chooseNoteDivision (int position);
     void followNoteKnob();
     void settingsChanged();
+
+    void closeThemePanel();
 
     bool* dragFlagOf (juce::Slider*);
     void advanceSparks();

@@ -32,10 +32,10 @@ VantoroAudioProcessorEditor::Size VantoroAudioProcessorEditor::firstSizeFor (std
     return { (float) (halfHeight * MainAspectRatio), halfHeight };
 }
 
-VantoroAudioProcessorEditor::VantoroAudioProcessorEditor (VantoroAudioProcessor& p)
+VantoroAudioProcessorEditor::VantoroAudioProcessorEditor (VantoroAudioProcessor& p, const juce::File& userFolder)
     : juce::AudioProcessorEditor (withArtworkDecoded (p))
     , processor (p)
-    , appGUI (p)
+    , appGUI (p, userFolder)
 {
     std::optional<float> userAreaHeight;
     if (const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay())

@@ -13,7 +13,9 @@ class VantoroAudioProcessorEditor : public juce::AudioProcessorEditor
     , public juce::Timer
 {
 public:
-    explicit VantoroAudioProcessorEditor (VantoroAudioProcessor&);
+    /** userFolder: the folder of the user's presets and theme, as AppGUI takes it; none means
+        the user's own. */
+    explicit VantoroAudioProcessorEditor (VantoroAudioProcessor&, const juce::File& userFolder = {});
     ~VantoroAudioProcessorEditor() override;
 
     void paint (juce::Graphics&) override;

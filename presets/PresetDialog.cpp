@@ -14,12 +14,12 @@ PresetDialog notice (const juce::String& title, const juce::String& message, juc
 {
     return { title, message, icon, { { "OK", PresetDialog::ok } }, buttonWidth };
 }
+} // namespace
 
-PresetDialog problem (const juce::String& title, const juce::String& message)
+PresetDialog PresetDialog::problem (const juce::String& title, const juce::String& message)
 {
     return notice (title, message, juce::MessageBoxIconType::WarningIcon, normalButton);
 }
-} // namespace
 
 PresetDialog PresetDialog::saveAs (const juce::String& proposedName)
 {

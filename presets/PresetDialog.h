@@ -49,4 +49,8 @@ struct PresetDialog
     static PresetDialog deleteFailed (const juce::String& name);
     static PresetDialog invalidName (const juce::String& problem);
     static PresetDialog busy (const juce::String& productName);
+
+    /** A warning with one "OK" button, in the size of the problems above: for any file that
+        could not be written, presets or not. */
+    static PresetDialog problem (const juce::String& title, const juce::String& message);
 };

@@ -45,3 +45,12 @@ void ColourChangeButton::changeListenerCallback (juce::ChangeBroadcaster* source
     if (auto* selector = dynamic_cast<juce::ColourSelector*> (source))
         setColour (juce::TextButton::buttonColourId, selector->getCurrentColour());
 }
+
+void ColourChangeButton::colourChanged()
+{
+    // The text stays readable on whatever colour the button shows.
+    const auto text = findColour (juce::TextButton::buttonColourId).contrasting();
+    setColour (juce::TextButton::textColourOffId, text);
+    setColour (juce::TextButton::textColourOnId, text);
+    juce::TextButton::colourChanged();
+}

@@ -13,6 +13,7 @@ public:
     using juce::TextButton::clicked;
     void clicked() override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+    void colourChanged() override;
 
 private:
     // The open picker, if any: it lives on the desktop, so it can outlast this button.

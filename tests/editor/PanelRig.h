@@ -17,9 +17,15 @@ namespace testsupport
 class PanelRig : public ::testing::Test
 {
 protected:
+    ~PanelRig() override
+    {
+        panel.reset();
+        userFolder.deleteRecursively();
+    }
+
     AppGUI& open (int width = 1101, int height = 540)
     {
-        panel = std::make_unique<AppGUI> (processor);
+        panel = std::make_unique<AppGUI> (processor, userFolder);
         panel->setSize (width, height);
         // Lets the knobs report the values they were opened with, as they do in a window.
         runMessageLoop();
@@ -41,6 +47,8 @@ protected:
     }
 
     VantoroAudioProcessor processor;
+    /** The panel's presets and theme go here, never to the user's own folder. */
+    const juce::File userFolder = juce::File::createTempFile ("vantoro-user-files");
     std::unique_ptr<AppGUI> panel;
 };
 

@@ -53,11 +53,11 @@ TEST_F (ThemePanel, OpensOverTheDimmedPanelFromThePreferencesMenu)
     EXPECT_TRUE (p.themeSettings.isVisible());
     EXPECT_EQ (p.themeSettings.getBounds(), juce::Rectangle<int> (100, 100, 300, 400));
 
-    // Five rows of 280 x 30 from the top.
+    // Six rows of 280 x 30 from the top.
     const std::pair<juce::TextButton*, const char*> rows[] = {
         { &p.themeSettings.leftColourButton, "Set Left Color" }, { &p.themeSettings.rightColourButton, "Set Right Color" },
         { &p.themeSettings.eqColourButton, "Set EQ Color" },     { &p.themeSettings.cancelButton, "Cancel" },
-        { &p.themeSettings.saveButton, "Save" },
+        { &p.themeSettings.saveButton, "Save" },                 { &p.themeSettings.defaultColoursButton, "Default Colors" },
     };
     for (size_t i = 0; i < std::size (rows); ++i)
     {
@@ -100,10 +100,6 @@ TEST_F (ThemePanel, KeepsPickedColoursThroughCancelAndReopen)
     pick (p.themeSettings.eqColourButton, green);
     EXPECT_EQ (p.themeSettings.leftColourButton.findColour (juce::TextButton::buttonColourId), halfTransparentRed);
     EXPECT_EQ (p.themeSettings.eqColourButton.findColour (juce::TextButton::buttonColourId), green);
-
-    p.themeSettings.saveButton.triggerClick();
-    testsupport::runMessageLoop();
-    EXPECT_TRUE (p.themeSettings.isVisible()) << "Save does nothing yet";
 
     p.themeSettings.cancelButton.triggerClick();
     testsupport::runMessageLoop();

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "support/ComponentRendering.h"
+#include "support/MessageLoop.h"
+#include "themes/ColourChangeButton.h"
+#include "themes/ThemeColours.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+/** Shows a theme in a failed check as its three colours. */
+inline void PrintTo (const ThemeColours& colours, std::ostream* out)
+{
+    *out << "{ left " << colours.left.toString() << ", right " << colours.right.toString() << ", eq " << colours.eq.toString() << " }";
+}
+
+namespace themetest
+{
+/** A display as it would show at full opacity: the overlays are painted faded out until a drag. */
+inline juce::Image renderOpaque (juce::Component& component)
+{
+    juce::Image image (juce::Image::ARGB, juce::jmax (1, component.getWidth()), juce::jmax (1, component.getHeight()), true);
+    juce::Graphics g (image);
+    component.paintEntireComponent (g, true);
+    return image;
+}
+
+/** How many pixels of an image are clearly of a colour's hue (within 4 degrees), bright and
+    saturated enough to be told apart from the displays' greys. */
+inline int pixelsOfHue (const juce::Image& image, juce::Colour colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.getHeight(); ++y)
+    {
+        for (int x = 0; x < image.getWidth(); ++x)
+        {
+            const auto pixel = image.getPixelAt (x, y);
+            const auto hueDistance = std::abs (pixel.getHue() - colour.getHue());
+            if (juce::jmin (hueDistance, 1.0f - hueDistance) < 4.0f / 360.0f && pixel.getSaturation() > 0.5f && pixel.getBrightness() > 0.4f)
+                ++count;
+        }
+    }
+    return count;
+}
+
+/** The colour picker a colour button opened, in its call-out box; null when none is open. */
+inline juce::ColourSelector* openColourSelector()
+{
+    auto* box = dynamic_cast<juce::CallOutBox*> (juce::ModalComponentManager::getInstance()->getModalComponent (0));
+    if (box == nullptr)
+        return nullptr;
+
+    for (auto* child : box->getChildren())
+        if (auto* selector = dynamic_cast<juce::ColourSelector*> (child))
+            return selector;
+    return nullptr;
+}
+
+inline void closeCallOutBoxes()
+{
+    while (auto* box = dynamic_cast<juce::CallOutBox*> (juce::ModalComponentManager::getInstance()->getModalComponent (0)))
+    {
+        box->dismiss();
+        testsupport::runMessageLoop();
+    }
+}
+
+/** Picks a colour with a colour button, as a user does in the picker it opens. */
+inline void pick (ColourChangeButton& button, juce::Colour colour)
+{
+    button.triggerClick();
+    testsupport::runMessageLoop();
+    auto* selector = openColourSelector();
+    ASSERT_NE (selector, nullptr) << "the picker opens in a call-out box";
+    selector->setCurrentColour (colour);
+    testsupport::runMessageLoop();
+    closeCallOutBoxes();
+}
+} // namespace themetest
