@@ -21,10 +21,10 @@ juce::String websiteText() { return juce::String (VANTORO_COMPANY_WEBSITE).fromF
 /** A setting as a value of the Width display, 0 ... 1; a damaged one shows full width. */
 float widthShown (float width) { return std::isnan (width) ? 1.0f : juce::jlimit (0.0f, 1.0f, width); }
 
-/** The folder of the user's own files: the one given, or the one that holds the user's preset folder. */
+/** The folder of the user's own files: the one given, or the user's real one. */
 juce::File userFilesFolder (const juce::File& given, const juce::String& productName)
 {
-    return given != juce::File() ? given : PresetFolder::defaultLocation (productName).getParentDirectory();
+    return given != juce::File() ? given : PresetFolder::userFilesLocation (productName);
 }
 
 void setFontIfChanged (juce::Label& label, float height)
@@ -43,7 +43,7 @@ AppGUI::AppGUI (VantoroAudioProcessor& p, const juce::File& userFolder)
     , eqOverlay (p)
     , echoOverlay (p)
     , themeSettings (ThemeFile (userFilesFolder (userFolder, p.getName()).getChildFile (ThemeFile::fileName)))
-    , menuBar (p, userFilesFolder (userFolder, p.getName()).getChildFile ("UserPresets"))
+    , menuBar (p, PresetFolder::within (userFilesFolder (userFolder, p.getName())))
     , websiteLink (websiteText(), juce::URL (VANTORO_COMPANY_WEBSITE))
 {
     panelFace.updateParameters();

@@ -2,13 +2,14 @@
 
 #include "presets/PresetFile.h"
 
-juce::File PresetFolder::defaultLocation (const juce::String& productName)
+juce::File PresetFolder::userFilesLocation (const juce::String& productName)
 {
-    return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory)
-        .getChildFile ("Velmora")
-        .getChildFile (productName)
-        .getChildFile ("UserPresets");
+    return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory).getChildFile ("Velmora").getChildFile (productName);
 }
+
+juce::File PresetFolder::within (const juce::File& userFiles) { return userFiles.getChildFile ("UserPresets"); }
+
+juce::File PresetFolder::defaultLocation (const juce::String& productName) { return within (userFilesLocation (productName)); }
 
 PresetFolder::PresetFolder (juce::File f)
     : folder (std::move (f))

@@ -7,8 +7,14 @@
 class PresetFolder
 {
 public:
-    /** application data / "Velmora" / product name / "UserPresets", where presets live unless
-        a folder is given (tests give a temporary one). */
+    /** application data / "Velmora" / product name: the folder of the user's own files, which
+        holds the preset folder and the colour theme. */
+    static juce::File userFilesLocation (const juce::String& productName);
+
+    /** The preset folder inside a folder of the user's own files. */
+    static juce::File within (const juce::File& userFiles);
+
+    /** Where presets live unless a folder is given (tests give a temporary one). */
     static juce::File defaultLocation (const juce::String& productName);
 
     explicit PresetFolder (juce::File folder);

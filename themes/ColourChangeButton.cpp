@@ -49,8 +49,8 @@ void ColourChangeButton::changeListenerCallback (juce::ChangeBroadcaster* source
 void ColourChangeButton::colourChanged()
 {
     // The text stays readable on whatever colour the button shows.
-    const auto text = findColour (juce::TextButton::buttonColourId).contrasting();
-    setColour (juce::TextButton::textColourOffId, text);
-    setColour (juce::TextButton::textColourOnId, text);
+    const auto readable = findColour (juce::TextButton::buttonColourId).contrasting();
+    setColour (juce::TextButton::textColourOffId, readable);
+    setColour (juce::TextButton::textColourOnId, readable);
     juce::TextButton::colourChanged();
 }

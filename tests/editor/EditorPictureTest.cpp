@@ -2,6 +2,7 @@
 // it can be looked at, and checks that no value label cuts its text short.
 
 #include "support/MessageLoop.h"
+#include "support/TemporaryFolder.h"
 
 #include "editor/PluginEditor.h"
 #include "support/ComponentRendering.h"
@@ -73,9 +74,10 @@ class EditorPicture : public ::testing::TestWithParam<PictureCase>
 TEST_P (EditorPicture, ShowsEveryLabelWhole)
 {
     const auto& c = GetParam();
+    testsupport::TemporaryFolder userFiles; // a theme the user saved must not colour these pictures
     VantoroAudioProcessor processor;
     c.settings (processor);
-    VantoroAudioProcessorEditor editor (processor);
+    VantoroAudioProcessorEditor editor (processor, userFiles.get());
     editor.setSize (c.width, c.height);
     testsupport::runMessageLoop();
     editor.appGUI.frameUpdate();

@@ -1,4 +1,5 @@
 #include "support/MessageLoop.h"
+#include "support/TemporaryFolder.h"
 
 #include "editor/PluginEditor.h"
 
@@ -40,8 +41,9 @@ INSTANTIATE_TEST_SUITE_P (UserAreas, EditorFirstSize,
 class EditorWindow : public ::testing::Test
 {
 protected:
+    testsupport::TemporaryFolder userFiles;
     VantoroAudioProcessor processor;
-    VantoroAudioProcessorEditor editor { processor };
+    VantoroAudioProcessorEditor editor { processor, userFiles.get() };
 };
 
 TEST_F (EditorWindow, OpensAtTheFirstSizeForThePrimaryDisplay)

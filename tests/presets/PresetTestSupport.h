@@ -3,6 +3,7 @@
 #include "engine/PluginProcessor.h"
 #include "presets/MenuBar.h"
 #include "support/MessageLoop.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -11,22 +12,7 @@ namespace presettest
 {
 using testsupport::runMessageLoop;
 
-/** A folder of its own for one test, removed afterwards; the user's presets are never touched. */
-class TemporaryFolder
-{
-public:
-    TemporaryFolder() { folder.createDirectory(); }
-    ~TemporaryFolder()
-    {
-        folder.setReadOnly (false, true);
-        folder.deleteRecursively();
-    }
-
-    const juce::File& get() const noexcept { return folder; }
-
-private:
-    juce::File folder = juce::File::createTempFile ("vantoro-presets");
-};
+using testsupport::TemporaryFolder;
 
 /** The dialog on top, if a dialog is open. */
 inline juce::AlertWindow* openDialog()
