@@ -40,6 +40,16 @@ private:
         KnobSlider& knob;
     };
 };
+
+/** +1 for Up and Right, -1 for Down and Left, 0 for any other key. */
+int arrowDirection (const juce::KeyPress& key)
+{
+    if (key.isKeyCode (juce::KeyPress::upKey) || key.isKeyCode (juce::KeyPress::rightKey))
+        return 1;
+    if (key.isKeyCode (juce::KeyPress::downKey) || key.isKeyCode (juce::KeyPress::leftKey))
+        return -1;
+    return 0;
+}
 } // namespace
 
 KnobSlider::KnobSlider()
@@ -83,9 +93,7 @@ double KnobSlider::stepFrom (double value, int direction, bool fine)
 
 bool KnobSlider::keyPressed (const juce::KeyPress& key)
 {
-    const auto direction = (key.isKeyCode (juce::KeyPress::upKey) || key.isKeyCode (juce::KeyPress::rightKey))     ? 1
-                           : (key.isKeyCode (juce::KeyPress::downKey) || key.isKeyCode (juce::KeyPress::leftKey)) ? -1
-                                                                                                                    : 0;
+    const auto direction = arrowDirection (key);
     const auto modifiers = key.getModifiers();
 
     // Keys with Ctrl, Alt or Command belong to the host.
