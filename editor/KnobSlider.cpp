@@ -107,7 +107,8 @@ bool KnobSlider::keyPressed (const juce::KeyPress& key)
 
 void KnobSlider::mouseDown (const juce::MouseEvent& e)
 {
-    lastPointer = dragPosition = e.position;
+    lastPointer = e.position;
+    fineDragOffset = {};
     juce::Slider::mouseDown (e);
 }
 
@@ -115,8 +116,9 @@ void KnobSlider::mouseDrag (const juce::MouseEvent& e)
 {
     const auto moved = e.position - lastPointer;
     lastPointer = e.position;
-    dragPosition += e.mods.isShiftDown() ? moved * fineDragScale : moved;
-    juce::Slider::mouseDrag (e.withNewPosition (dragPosition));
+    if (e.mods.isShiftDown())
+        fineDragOffset -= moved * (1.0f - fineDragScale);
+    juce::Slider::mouseDrag (e.withNewPosition (e.position + fineDragOffset));
 }
 
 void KnobSlider::focusGained (FocusChangeType cause) { focusRing.focusGained (cause); }

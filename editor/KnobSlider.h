@@ -51,9 +51,9 @@ private:
     KnobValueText::Unit unit = KnobValueText::Unit::percent;
     KeyboardFocusRing focusRing { *this, KeyboardFocusRing::Shape::round };
 
-    // A Shift-drag moves a mouse position of our own a tenth as far as the pointer, so the knob
-    // turns on from where it is when Shift goes down or up.
-    juce::Point<float> lastPointer, dragPosition;
+    // While Shift is held the slider is shown a pointer that moves a tenth as far as the real one,
+    // so the knob turns on from where it is when Shift goes down or up; without Shift, the real one.
+    juce::Point<float> lastPointer, fineDragOffset;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KnobSlider)
 };
