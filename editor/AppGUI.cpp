@@ -65,6 +65,7 @@ AppGUI::AppGUI (VantoroAudioProcessor& p, const juce::File& userFolder)
 
     setUpCaptions();
     setUpKnobs();
+    describeControls();
 
     menuBar.productName = processor.getName();
     menuBar.loadPresetCallback = [this] (DelayPreset preset) { applyPreset (preset); };
@@ -306,10 +307,10 @@ void AppGUI::resized()
 
     websiteLink.setFont (juce::Font ("Arial", layout.linkFontHeight, juce::Font::plain), false, juce::Justification::centredTop);
 
-    for (auto* label : { &levelCaption, &feedbackCaption, &levelValueLabel, &feedbackValueLabel, &timeValueLabel })
+    for (auto* label : std::initializer_list<juce::Label*> { &levelCaption, &feedbackCaption, &levelValueLabel, &feedbackValueLabel, &timeValueLabel })
         setFontIfChanged (*label, layout.largeFontHeight);
-    for (auto* label : { &highPassCaption, &lowPassCaption, &highPassValueLabel, &lowPassValueLabel, &leftLevelValueLabel,
-                         &rightLevelValueLabel, &widthValueLabel })
+    for (auto* label : std::initializer_list<juce::Label*> { &highPassCaption, &lowPassCaption, &highPassValueLabel, &lowPassValueLabel,
+                                                             &leftLevelValueLabel, &rightLevelValueLabel, &widthValueLabel })
         setFontIfChanged (*label, layout.smallFontHeight);
 
     repaint();

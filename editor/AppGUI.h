@@ -7,9 +7,12 @@
 #include "editor/DarkLayer.h"
 #include "editor/EffectBaseImage.h"
 #include "editor/FloorImage.h"
+#include "editor/HotspotButton.h"
 #include "editor/KnobImage.h"
+#include "editor/KnobSlider.h"
 #include "editor/MenuLookAndFeel.h"
 #include "editor/TextBoxLF.h"
+#include "editor/ValueLabel.h"
 #include "engine/PluginProcessor.h"
 #include "presets/DelayPreset.h"
 #include "presets/MenuBar.h"
@@ -62,7 +65,7 @@ public:
     juce::CriticalSection panelLock;
 
     FloorImage floorImage;
-    juce::ImageButton noteSelectButton { "BPM Select" };
+    HotspotButton noteSelectButton { "BPM Select" };
 
     KnobImage levelLook, lowPassLook, highPassLook, feedbackLook, timeLook, noteLook, leftLevelLook, rightLevelLook, widthLook;
     TextBoxLF textBoxLook;
@@ -74,13 +77,16 @@ public:
     DelayDrawing echoOverlay; // faded in over the filter display while a delay knob is dragged
     WidthDrawing widthDisplay;
 
-    juce::Slider levelKnob, lowPassKnob, highPassKnob, leftLevelKnob, rightLevelKnob, feedbackKnob, timeKnob, noteKnob, widthKnob;
+    KnobSlider levelKnob, lowPassKnob, highPassKnob, leftLevelKnob, rightLevelKnob, feedbackKnob, timeKnob, noteKnob, widthKnob;
 
-    juce::ImageButton bpmModeButton { "bpm" }, msModeButton { "ms" }, muteLeftButton { "L" }, muteRightButton { "R" },
+    HotspotButton bpmModeButton { "bpm" }, msModeButton { "ms" }, muteLeftButton { "L" }, muteRightButton { "R" },
         clearButton { "clear" }, pingPongButton { "png png" }, delayViewButton { "Delay" }, eqViewButton { "EQ" };
 
-    juce::Label levelValueLabel, levelCaption, feedbackValueLabel, feedbackCaption, highPassCaption, lowPassCaption,
-        highPassValueLabel, lowPassValueLabel, leftLevelValueLabel, rightLevelValueLabel, widthValueLabel;
+    ValueLabel levelValueLabel;
+    juce::Label levelCaption;
+    ValueLabel feedbackValueLabel;
+    juce::Label feedbackCaption, highPassCaption, lowPassCaption;
+    ValueLabel highPassValueLabel, lowPassValueLabel, leftLevelValueLabel, rightLevelValueLabel, widthValueLabel;
 
     /** The panel's own copy of InBpmMode, consulted when the effect is switched back on. */
     bool bpmModeShown = true;
@@ -88,8 +94,8 @@ public:
     DarkLayer darkLayer;
     ThemeSettingsComponent themeSettings;
     MenuBar menuBar;
-    juce::ImageButton powerButton { "ON / OFF" };
-    juce::Label timeValueLabel;
+    HotspotButton powerButton { "ON / OFF" };
+    ValueLabel timeValueLabel;
     juce::HyperlinkButton websiteLink;
     MenuLookAndFeel menuLook;
     EffectBaseImage effectBaseImage;
@@ -114,6 +120,7 @@ private:
     void installTypedValueActions();
     void addChildrenInStackingOrder();
     void applyOpeningVisibility();
+    void describeControls();
 
     bool isCutoffKnob (const juce::Slider&) const;
     float pictureValueOf (const juce::Slider& knob) const;

@@ -47,6 +47,12 @@ public:
     float MainWidth = 712.8f;
     float MainHeight = 349.47f;
 
+    static constexpr int tooltipDelayMs = 600;
+
+    /** Shows what a knob or click area does, and a knob's value, when the mouse rests on it.
+        A child of the window, always on top of the panel, as a plug-in's tooltips must be. */
+    juce::TooltipWindow tooltipWindow { this, tooltipDelayMs };
+
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VantoroAudioProcessorEditor)
 };

@@ -10,9 +10,11 @@ MenuBar::MenuBar (VantoroAudioProcessor& p, juce::File folder, PresetFileAccess:
     , presetFolder (folder == juce::File() ? PresetFolder::defaultLocation (productName) : folder)
     , fileAccess (std::move (locking))
 {
+    presetsButton.setTitle ("Presets");
     presetsButton.setLookAndFeel (&buttonLook);
     presetsButton.setMouseCursor (juce::MouseCursor::PointingHandCursor);
     presetsButton.onClick = [this] { showPresetMenu(); };
+    settingsButton.setTitle ("Preferences");
     settingsButton.setLookAndFeel (&buttonLook);
     settingsButton.onClick = [this] { showSettingsMenu(); };
 
