@@ -226,6 +226,9 @@ void AppGUI::setOpenPreferencesCallback()
     {
         darkLayer.setVisible (true);
         themeSettings.setVisible (true);
+        // A keyboard user goes on from the panel's first button.
+        if (hasKeyboardFocus (true))
+            themeSettings.leftColourButton.grabKeyboardFocus();
     };
 }
 
@@ -245,8 +248,12 @@ void AppGUI::setThemeSaveCallback()
 
 void AppGUI::closeThemePanel()
 {
+    const auto hadFocus = themeSettings.hasKeyboardFocus (true);
     darkLayer.setVisible (false);
     themeSettings.setVisible (false);
+    // Back to the panel, so the next Tab starts from the first knob again.
+    if (hadFocus)
+        grabKeyboardFocus();
 }
 
 void AppGUI::applyTheme (const ThemeColours& colours)

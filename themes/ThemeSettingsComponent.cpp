@@ -32,6 +32,9 @@ ThemeSettingsComponent::ThemeSettingsComponent (ThemeFile file)
 
     for (auto* button : buttonsInOrder())
         addAndMakeVisible (button);
+
+    // While the panel is open, Tab goes round its own buttons, not the controls it dims.
+    setFocusContainerType (juce::Component::FocusContainerType::keyboardFocusContainer);
 }
 
 ThemeSettingsComponent::~ThemeSettingsComponent()

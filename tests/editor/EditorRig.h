@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/MessageLoop.h"
+#include "support/TemporaryFolder.h"
 
 #include "editor/PluginEditor.h"
 
@@ -18,7 +19,7 @@ class EditorRig : public ::testing::Test
 protected:
     AppGUI& open()
     {
-        editor = std::make_unique<VantoroAudioProcessorEditor> (processor);
+        editor = std::make_unique<VantoroAudioProcessorEditor> (processor, userFiles.get());
         editor->setSize (1101, 540);
         editor->addToDesktop (0);
         editor->setVisible (true);
@@ -105,6 +106,7 @@ protected:
 
     static juce::int64 now() { return juce::Time::currentTimeMillis(); }
 
+    TemporaryFolder userFiles; // the window's presets and theme, never the user's own
     VantoroAudioProcessor processor;
     std::unique_ptr<VantoroAudioProcessorEditor> editor;
 };

@@ -103,6 +103,27 @@ TEST_F (TabOrder, SkipsTheValuesWhileTheEffectIsOff)
     EXPECT_EQ (visited, expected) << namesOf (visited);
 }
 
+TEST_F (TabOrder, StaysInTheOpenThemePanelAndComesBackWhenItCloses)
+{
+    auto& panel = open();
+    panel.menuBar.openPreferencesCallback();
+    testsupport::runMessageLoop();
+    auto& theme = panel.themeSettings;
+    EXPECT_EQ (focused(), &theme.leftColourButton);
+
+    for (int presses = 0; presses < 12; ++presses)
+    {
+        press (juce::KeyPress::tabKey);
+        EXPECT_TRUE (theme.isParentOf (focused())) << "press " << presses << " left the panel for " << namesOf ({ focused() });
+    }
+
+    ASSERT_TRUE (tabTo (theme.cancelButton));
+    press (juce::KeyPress::returnKey);
+    EXPECT_FALSE (theme.isVisible());
+    press (juce::KeyPress::tabKey);
+    EXPECT_EQ (focused(), &panel.levelKnob);
+}
+
 TEST_F (TabOrder, ShiftTabGoesBack)
 {
     auto& p = open();
