@@ -1,46 +1,18 @@
 #include "PanelRig.h"
 
+#include "support/ColourPicking.h"
+
 namespace
 {
-/** The colour picker a colour button opened, in its call-out box; null when none is open. */
-juce::ColourSelector* openColourSelector()
-{
-    auto* box = dynamic_cast<juce::CallOutBox*> (juce::ModalComponentManager::getInstance()->getModalComponent (0));
-    if (box == nullptr)
-        return nullptr;
-
-    for (auto* child : box->getChildren())
-        if (auto* selector = dynamic_cast<juce::ColourSelector*> (child))
-            return selector;
-    return nullptr;
-}
-
-void closeCallOutBoxes()
-{
-    while (auto* box = dynamic_cast<juce::CallOutBox*> (juce::ModalComponentManager::getInstance()->getModalComponent (0)))
-    {
-        box->dismiss();
-        testsupport::runMessageLoop();
-    }
-}
+using testsupport::closeCallOutBoxes;
+using testsupport::openColourSelector;
 
 class ThemePanel : public testsupport::PanelRig
 {
 protected:
     void TearDown() override { closeCallOutBoxes(); }
 
-    /** Picks a colour with a colour button, as a user does in the picker it opens. */
-    void pick (ColourChangeButton& button, juce::Colour colour)
-    {
-        button.triggerClick();
-        testsupport::runMessageLoop();
-        auto* selector = openColourSelector();
-        ASSERT_NE (selector, nullptr) << "the picker opens in a call-out box";
-        EXPECT_EQ (selector->getName(), "background");
-        selector->setCurrentColour (colour);
-        testsupport::runMessageLoop();
-        closeCallOutBoxes();
-    }
+    void pick (ColourChangeButton& button, juce::Colour colour) { testsupport::pickColour (button, colour); }
 };
 
 TEST_F (ThemePanel, OpensOverTheDimmedPanelFromThePreferencesMenu)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/ColourPicking.h"
 #include "support/ComponentRendering.h"
 #include "support/MessageLoop.h"
 #include "themes/ColourChangeButton.h"
@@ -44,37 +45,9 @@ inline int pixelsOfHue (const juce::Image& image, juce::Colour colour)
     return count;
 }
 
-/** The colour picker a colour button opened, in its call-out box; null when none is open. */
-inline juce::ColourSelector* openColourSelector()
-{
-    auto* box = dynamic_cast<juce::CallOutBox*> (juce::ModalComponentManager::getInstance()->getModalComponent (0));
-    if (box == nullptr)
-        return nullptr;
-
-    for (auto* child : box->getChildren())
-        if (auto* selector = dynamic_cast<juce::ColourSelector*> (child))
-            return selector;
-    return nullptr;
-}
-
-inline void closeCallOutBoxes()
-{
-    while (auto* box = dynamic_cast<juce::CallOutBox*> (juce::ModalComponentManager::getInstance()->getModalComponent (0)))
-    {
-        box->dismiss();
-        testsupport::runMessageLoop();
-    }
-}
+using testsupport::closeCallOutBoxes;
+using testsupport::openColourSelector;
 
 /** Picks a colour with a colour button, as a user does in the picker it opens. */
-inline void pick (ColourChangeButton& button, juce::Colour colour)
-{
-    button.triggerClick();
-    testsupport::runMessageLoop();
-    auto* selector = openColourSelector();
-    ASSERT_NE (selector, nullptr) << "the picker opens in a call-out box";
-    selector->setCurrentColour (colour);
-    testsupport::runMessageLoop();
-    closeCallOutBoxes();
-}
+inline void pick (ColourChangeButton& button, juce::Colour colour) { testsupport::pickColour (button, colour); }
 } // namespace themetest

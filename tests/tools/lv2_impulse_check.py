@@ -8,9 +8,10 @@ come back every 6000 samples on both channels, each echo about 0.45 (feedback 0.
 the one before.
 """
 import os
-import re
 import subprocess
 import sys
+
+from echo_checks import check_echoes, parse_echoes
 
 SPACING = 6000
 RATIO = 0.45
@@ -28,34 +29,7 @@ def main():
         print(run.stderr, file=sys.stderr)
         return f"peer-bench.sh failed with exit code {run.returncode}"
 
-    channels = {}
-    current = None
-    for line in run.stdout.splitlines():
-        header = re.match(r"ch(\d+):", line)
-        if header:
-            current = int(header.group(1))
-            channels[current] = []
-            continue
-        peak = re.match(r"\s+sample\s+(\d+)\s+\S+ ms\s+amp\s+([-+][\d.]+)", line)
-        if peak and current is not None:
-            channels[current].append((int(peak.group(1)), float(peak.group(2))))
-
-    if sorted(channels) != [0, 1]:
-        return f"expected two channels of peaks, got {sorted(channels)}"
-
-    for channel, peaks in channels.items():
-        if len(peaks) < ECHOES_CHECKED + 1:
-            return f"ch{channel}: only {len(peaks)} peaks"
-        impulse_at = peaks[0][0]
-        for k in range(1, ECHOES_CHECKED + 1):
-            position, amplitude = peaks[k]
-            if position != impulse_at + k * SPACING:
-                return f"ch{channel}: echo {k} at {position}, expected {impulse_at + k * SPACING}"
-            if k >= 2:
-                ratio = amplitude / peaks[k - 1][1]
-                if abs(ratio - RATIO) > RATIO_TOLERANCE:
-                    return f"ch{channel}: echo {k} is {ratio:.4f} of the one before, expected {RATIO}"
-    return None
+    return check_echoes("LV2", parse_echoes(run.stdout), SPACING, RATIO, ECHOES_CHECKED, RATIO_TOLERANCE)
 
 
 if __name__ == "__main__":

@@ -13,6 +13,8 @@ import re
 import subprocess
 import sys
 
+from echo_checks import check_echoes, parse_echoes
+
 RATE = 48000
 RATIO_TOLERANCE = 0.01
 ECHOES_CHECKED = 3
@@ -50,33 +52,7 @@ CASES = [
 def echoes(echo_positions, wav):
     run = subprocess.run([sys.executable, echo_positions, wav, "--threshold", "0.0001"],
                          capture_output=True, text=True, check=True)
-    channels = {}
-    current = None
-    for line in run.stdout.splitlines():
-        header = re.match(r"ch(\d+):", line)
-        if header:
-            current = int(header.group(1))
-            channels[current] = []
-            continue
-        peak = re.match(r"\s+sample\s+(\d+)\s+\S+ ms\s+amp\s+([-+][\d.]+)", line)
-        if peak and current is not None:
-            channels[current].append((int(peak.group(1)), float(peak.group(2))))
-    return channels
-
-
-def check(name, channels, spacing, ratio):
-    if sorted(channels) != [0, 1]:
-        return f"{name}: expected two channels of peaks, got {sorted(channels)}"
-    for channel, peaks in channels.items():
-        if len(peaks) < ECHOES_CHECKED + 1:
-            return f"{name}, ch{channel}: only {len(peaks)} peaks: {peaks}"
-        for k in range(1, ECHOES_CHECKED + 1):
-            position, amplitude = peaks[k]
-            if position != k * spacing:
-                return f"{name}, ch{channel}: echo {k} at sample {position}, expected {k * spacing}"
-            if k >= 2 and abs(amplitude / peaks[k - 1][1] - ratio) > RATIO_TOLERANCE:
-                return f"{name}, ch{channel}: echo {k} is {amplitude / peaks[k - 1][1]:.4f} of the one before, expected {ratio:.4f}"
-    return None
+    return parse_echoes(run.stdout)
 
 
 def main():
@@ -92,7 +68,7 @@ def main():
         run = subprocess.run([render, impulse, out, "--preset", preset], cwd=work, capture_output=True, text=True)
         if run.returncode != 0:
             return f"vantoro-render --preset '{preset}' failed ({run.returncode}): {run.stderr.strip()}"
-        failure = check(preset, echoes(echo_positions, out), spacing, ratio)
+        failure = check_echoes(preset, echoes(echo_positions, out), spacing, ratio, ECHOES_CHECKED, RATIO_TOLERANCE)
         if failure:
             return failure
         print(f"{preset}: echoes every {spacing} samples, each {ratio:.3f} of the one before")
