@@ -52,7 +52,7 @@ asan: build $(ASAN_DIR)/configured
 
 test: build tsan asan
 	cd $(BUILD_DIR) && xvfb-run -a ctest --output-on-failure --timeout 900
-	cd $(TSAN_DIR) && ctest --output-on-failure --timeout 900
+	cd $(TSAN_DIR) && xvfb-run -a ctest --output-on-failure --timeout 900
 	cd $(ASAN_DIR) && xvfb-run -a ctest --output-on-failure --timeout 900
 
 bench: build

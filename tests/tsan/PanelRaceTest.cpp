@@ -1,0 +1,113 @@
+// The real main panel, driven as a user drives it (knobs, typed values, click areas, presets,
+// the animation and its paints), against a running audio thread. Built with ThreadSanitizer,
+// which ends the run with an error at the first data race it sees.
+
+#include "engine/EngineRig.h"
+#include "editor/AppGUI.h"
+#include "presets/FactoryPresets.h"
+#include "support/MessageLoop.h"
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#if ! defined(__SANITIZE_THREAD__)
+ #error "this suite only means something under -fsanitize=thread"
+#endif
+
+namespace
+{
+// Enough rounds that the audio thread runs many blocks through every kind of change.
+constexpr int minimumPanelRounds = 1500;
+constexpr int minimumBlocks = 1500;
+
+/** Processes noise in blocks on a thread of its own until destroyed. */
+class AudioThread
+{
+public:
+    explicit AudioThread (VantoroAudioProcessor& p)
+        : processor (p), thread ([this] { run(); })
+    {
+    }
+
+    ~AudioThread()
+    {
+        running = false;
+        thread.join();
+    }
+
+    int blocksProcessed() const { return blocks.load(); }
+
+private:
+    void run()
+    {
+        juce::AudioBuffer<float> buffer (2, 128);
+        juce::MidiBuffer midi;
+        juce::Random random (3);
+        while (running.load())
+        {
+            for (int c = 0; c < 2; ++c)
+                for (int i = 0; i < 128; ++i)
+                    buffer.setSample (c, i, random.nextFloat() - 0.5f);
+            processor.processBlock (buffer, midi);
+            blocks.fetch_add (1);
+        }
+    }
+
+    VantoroAudioProcessor& processor;
+    std::atomic<bool> running { true };
+    std::atomic<int> blocks { 0 };
+    std::thread thread;
+};
+} // namespace
+
+TEST (EditorRaces, ThePanelAgainstProcessing)
+{
+    testsupport::TemporaryFolder userFiles;
+    VantoroAudioProcessor processor;
+    testsupport::FixedPlayHead head;
+    head.position.setBpm (100.0);
+    head.position.setTimeSignature (juce::AudioPlayHead::TimeSignature { 6, 8 });
+    processor.setPlayHead (&head);
+    processor.prepareToPlay (48000.0, 128);
+
+    AppGUI panel (processor, userFiles.get());
+    panel.setSize (1101, 540);
+    juce::Image picture (juce::Image::ARGB, 1101, 540, true);
+    const auto presets = FactoryPresets::make();
+
+    AudioThread audio (processor);
+
+    for (int i = 0; i < minimumPanelRounds || audio.blocksProcessed() < minimumBlocks; ++i)
+    {
+        panel.highPassKnob.setValue (20 + i % 2000, juce::sendNotificationSync);
+        panel.lowPassKnob.setValue (20000 - i % 15000, juce::sendNotificationSync);
+        panel.widthKnob.setValue ((i % 11) * 1.0, juce::sendNotificationSync);
+        panel.feedbackKnob.setValue ((i % 10) * 1.0, juce::sendNotificationSync);
+        panel.timeKnob.setValue (1 + i % 1000, juce::sendNotificationSync);
+        panel.noteKnob.setValue (i % 7, juce::sendNotificationSync);
+        panel.buttonClicked (&panel.pingPongButton);
+        panel.buttonClicked (i % 2 == 0 ? &panel.bpmModeButton : &panel.msModeButton);
+        panel.buttonClicked (i % 3 == 0 ? &panel.muteLeftButton : &panel.muteRightButton);
+        if (i % 17 == 0)
+            panel.buttonClicked (&panel.clearButton);
+        if (i % 50 == 0)
+            panel.buttonClicked (&panel.powerButton);
+        if (i % 23 == 0)
+        {
+            panel.lowPassValueLabel.setText ("5000 hz", juce::sendNotificationSync);
+            panel.applyPreset (presets[(size_t) (i / 23) % presets.size()]);
+        }
+
+        panel.frameUpdate();
+        if (i % 100 == 0)
+        {
+            juce::Graphics g (picture);
+            panel.paintEntireComponent (g, false);
+        }
+        testsupport::runMessageLoop (0);
+    }
+
+    EXPECT_GE (audio.blocksProcessed(), minimumBlocks);
+}
