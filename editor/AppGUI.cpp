@@ -18,8 +18,9 @@ constexpr double cutoffMidPoint = 500.0;
 /** The address as the panel prints it: without the scheme, as on the maker's printed matter. */
 juce::String websiteText() { return juce::String (VANTORO_COMPANY_WEBSITE).fromFirstOccurrenceOf ("://", false, false); }
 
-/** A setting as a value of the Width display, 0 ... 1; a damaged one shows full width. */
-float widthShown (float width) { return std::isnan (width) ? 1.0f : juce::jlimit (0.0f, 1.0f, width); }
+/** A setting as a value of the Width display; a NaN one shows full width (the display keeps
+    every other value to its range itself). */
+float widthShown (float width) { return std::isnan (width) ? 1.0f : width; }
 
 /** The folder of the user's own files: the one given, or the user's real one. */
 juce::File userFilesFolder (const juce::File& given, const juce::String& productName)
@@ -90,8 +91,8 @@ AppGUI::~AppGUI()
     if (openNoteMenu != nullptr)
         openNoteMenu->exitModalState (0);
 
-    for (auto* knob : { &levelKnob, &lowPassKnob, &highPassKnob, &leftLevelKnob, &rightLevelKnob, &feedbackKnob, &timeKnob, &noteKnob, &widthKnob })
-        knob->setLookAndFeel (nullptr);
+    for (auto knobAndLook : knobsWithLooks())
+        knobAndLook.first->setLookAndFeel (nullptr);
 
     for (auto* label : { &levelValueLabel, &feedbackValueLabel, &highPassValueLabel, &lowPassValueLabel, &leftLevelValueLabel,
                          &rightLevelValueLabel, &widthValueLabel, &timeValueLabel })
@@ -99,6 +100,13 @@ AppGUI::~AppGUI()
 }
 
 void AppGUI::paint (juce::Graphics&) {}
+
+std::array<std::pair<KnobSlider*, KnobImage*>, 9> AppGUI::knobsWithLooks()
+{
+    return { { { &levelKnob, &levelLook }, { &lowPassKnob, &lowPassLook }, { &highPassKnob, &highPassLook },
+               { &leftLevelKnob, &leftLevelLook }, { &rightLevelKnob, &rightLevelLook }, { &feedbackKnob, &feedbackLook },
+               { &timeKnob, &timeLook }, { &noteKnob, &noteLook }, { &widthKnob, &widthLook } } };
+}
 
 void AppGUI::setUpCaptions()
 {

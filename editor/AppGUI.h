@@ -122,6 +122,9 @@ private:
     void applyOpeningVisibility();
     void describeControls();
 
+    /** Each knob with the look that draws its picture. */
+    std::array<std::pair<KnobSlider*, KnobImage*>, 9> knobsWithLooks();
+
     bool isCutoffKnob (const juce::Slider&) const;
     float pictureValueOf (const juce::Slider& knob) const;
     void showTimeControlsFor (bool tempoSync);

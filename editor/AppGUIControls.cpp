@@ -5,6 +5,7 @@
 #include "editor/AppGUI.h"
 
 #include "editor/FrequencyPicture.h"
+#include "editor/IfAlive.h"
 #include "editor/KnobRanges.h"
 #include "engine/TempoSync.h"
 #include "presets/PresetSettings.h"
@@ -121,81 +122,45 @@ void AppGUI::followNoteKnob()
 
 void AppGUI::installTypedValueActions()
 {
+    // What a number typed into each label means: its range, and what it is divided by to give the
+    // knob's value and the setting's. The side levels and the width are typed in percent.
+    struct TypedValueRule
+    {
+        ValueLabel& label;
+        KnobSlider& knob;
+        KnobImage& look;
+        std::atomic<float>& setting;
+        float lowest, highest, perKnobUnit, perSettingUnit;
+    };
+
+    const TypedValueRule rules[] = {
+        { levelValueLabel, levelKnob, levelLook, processor.Level, 0.0f, 10.0f, 1.0f, 10.0f },
+        { feedbackValueLabel, feedbackKnob, feedbackLook, processor.Feedback, 0.0f, 10.0f, 1.0f, 10.0f },
+        { highPassValueLabel, highPassKnob, highPassLook, processor.HighPass, 20.0f, 20000.0f, 1.0f, 1.0f },
+        { lowPassValueLabel, lowPassKnob, lowPassLook, processor.LowPass, 20.0f, 20000.0f, 1.0f, 1.0f },
+        { leftLevelValueLabel, leftLevelKnob, leftLevelLook, processor.LeftLevel, 0.0f, 100.0f, 10.0f, 100.0f },
+        { rightLevelValueLabel, rightLevelKnob, rightLevelLook, processor.RightLevel, 0.0f, 100.0f, 10.0f, 100.0f },
+        { widthValueLabel, widthKnob, widthLook, processor.Width, 0.0f, 100.0f, 10.0f, 100.0f },
+        { timeValueLabel, timeKnob, timeLook, processor.Time, 1.0f, 1000.0f, 1.0f, 1000.0f },
+    };
+
     // Each label takes the number typed into it, kept to its range; the knob's change
     // notification then rewrites the label in the knob's own format.
-    levelValueLabel.onTextChange = [this]
+    for (const auto& rule : rules)
     {
-        const auto x = typedValue (levelValueLabel, 0.0f, 10.0f);
-        processor.Level = x / 10.0f;
-        levelKnob.setValue (x);
-        levelLook.updateImage (x);
-        settingsChanged();
-    };
-
-    feedbackValueLabel.onTextChange = [this]
-    {
-        const auto x = typedValue (feedbackValueLabel, 0.0f, 10.0f);
-        processor.Feedback = x / 10.0f;
-        feedbackKnob.setValue (x);
-        feedbackLook.updateImage (x);
-        settingsChanged();
-    };
-
-    highPassValueLabel.onTextChange = [this]
-    {
-        const auto x = typedValue (highPassValueLabel, 20.0f, 20000.0f);
-        processor.HighPass = x;
-        highPassKnob.setValue (x);
-        highPassLook.updateImage (frequencyPicturePosition (x));
-        settingsChanged();
-    };
-
-    lowPassValueLabel.onTextChange = [this]
-    {
-        const auto x = typedValue (lowPassValueLabel, 20.0f, 20000.0f);
-        processor.LowPass = x;
-        lowPassKnob.setValue (x);
-        lowPassLook.updateImage (frequencyPicturePosition (x));
-        settingsChanged();
-    };
-
-    // The side levels and the width are typed in percent.
-    leftLevelValueLabel.onTextChange = [this]
-    {
-        const auto x = typedValue (leftLevelValueLabel, 0.0f, 100.0f);
-        processor.LeftLevel = x / 100.0f;
-        leftLevelKnob.setValue (x / 10.0f);
-        leftLevelLook.updateImage (x / 10.0f);
-        settingsChanged();
-    };
-
-    rightLevelValueLabel.onTextChange = [this]
-    {
-        const auto x = typedValue (rightLevelValueLabel, 0.0f, 100.0f);
-        processor.RightLevel = x / 100.0f;
-        rightLevelKnob.setValue (x / 10.0f);
-        rightLevelLook.updateImage (x / 10.0f);
-        rightLevelValueLabel.setText (rightLevelValueLabel.getText().trim() + " %", juce::dontSendNotification);
-        settingsChanged();
-    };
-
-    widthValueLabel.onTextChange = [this]
-    {
-        const auto x = typedValue (widthValueLabel, 0.0f, 100.0f);
-        processor.Width = x / 100.0f;
-        widthKnob.setValue (x / 10.0f);
-        widthLook.updateImage (x / 10.0f);
-        settingsChanged();
-    };
-
-    timeValueLabel.onTextChange = [this]
-    {
-        const auto x = typedValue (timeValueLabel, 1.0f, 1000.0f);
-        processor.Time = x / 1000.0f;
-        timeKnob.setValue (x);
-        timeLook.updateImage (x);
-        settingsChanged();
-    };
+        rule.label.onTextChange = [this, rule]
+        {
+            const auto x = typedValue (rule.label, rule.lowest, rule.highest);
+            const auto knobValue = x / rule.perKnobUnit;
+            rule.setting = x / rule.perSettingUnit;
+            rule.knob.setValue (knobValue);
+            rule.look.updateImage (isCutoffKnob (rule.knob) ? frequencyPicturePosition (knobValue) : knobValue);
+            // The right level's label alone shows the typed text with its unit at once.
+            if (&rule.label == &rightLevelValueLabel)
+                rule.label.setText (rule.label.getText().trim() + " %", juce::dontSendNotification);
+            settingsChanged();
+        };
+    }
 }
 
 void AppGUI::buttonClicked (juce::Button* button)
@@ -279,11 +244,7 @@ juce::PopupMenu AppGUI::createNoteMenu()
     {
         // The menu can outlive the panel (the window may close while it is open).
         menu.addItem (noteDivisionTable[(size_t) position].label,
-                      [panel = juce::Component::SafePointer<AppGUI> (this), position]
-                      {
-                          if (panel != nullptr)
-                              panel->chooseNoteDivision (position);
-                      });
+                      ifAlive (*this, [position] (AppGUI& panel) { panel.chooseNoteDivision (position); }));
     }
 
     return menu;
@@ -332,15 +293,8 @@ void AppGUI::applyPreset (const DelayPreset& preset)
         noteKnob.setValue (note.snap (preset.bpmKnobSelection));
     widthKnob.setValue (width.snap (preset.width));
 
-    timeLook.updateImage (pictureValueOf (timeKnob));
-    levelLook.updateImage (pictureValueOf (levelKnob));
-    highPassLook.updateImage (pictureValueOf (highPassKnob));
-    lowPassLook.updateImage (pictureValueOf (lowPassKnob));
-    feedbackLook.updateImage (pictureValueOf (feedbackKnob));
-    leftLevelLook.updateImage (pictureValueOf (leftLevelKnob));
-    rightLevelLook.updateImage (pictureValueOf (rightLevelKnob));
-    noteLook.updateImage (pictureValueOf (noteKnob));
-    widthLook.updateImage (pictureValueOf (widthKnob));
+    for (auto [knob, look] : knobsWithLooks())
+        look->updateImage (pictureValueOf (*knob));
 
     echoDisplay.updateData();
     showTimeControlsFor (preset.inBpmMode);

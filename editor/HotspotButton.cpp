@@ -1,5 +1,8 @@
 #include "editor/HotspotButton.h"
 
+#include "editor/IfAlive.h"
+#include "editor/ReadOnlyAccessibleText.h"
+
 namespace
 {
 /** What a screen reader sees of a click area: a button, a toggle or one of a pair, with its
@@ -28,19 +31,6 @@ public:
     }
 
 private:
-    class StateText : public juce::AccessibilityTextValueInterface
-    {
-    public:
-        explicit StateText (HotspotButton& h) : hotspot (h) {}
-
-        bool isReadOnly() const override { return true; }
-        juce::String getCurrentValueAsString() const override { return hotspot.getValueText(); }
-        void setValueAsString (const juce::String&) override {}
-
-    private:
-        HotspotButton& hotspot;
-    };
-
     static juce::AccessibilityRole roleOf (const HotspotButton& h)
     {
         switch (h.getKind())
@@ -69,7 +59,7 @@ private:
     {
         if (! h.hasValue())
             return {};
-        return { std::make_unique<StateText> (h) };
+        return { std::make_unique<ReadOnlyAccessibleText> ([&h] { return h.getValueText(); }) };
     }
 
     HotspotButton& hotspot;
@@ -133,12 +123,11 @@ void HotspotButton::paintButton (juce::Graphics& g, bool isHighlighted, bool isD
 void HotspotButton::clicked()
 {
     // The owner's listener changes the state after this call: screen readers hear of it once it has.
-    juce::MessageManager::callAsync ([hotspot = juce::Component::SafePointer<HotspotButton> (this)]
-                                     {
-                                         if (hotspot != nullptr)
-                                             if (auto* handler = hotspot->getAccessibilityHandler())
-                                                 handler->notifyAccessibilityEvent (juce::AccessibilityEvent::valueChanged);
-                                     });
+    juce::MessageManager::callAsync (ifAlive (*this, [] (HotspotButton& hotspot)
+                                              {
+                                                  if (auto* handler = hotspot.getAccessibilityHandler())
+                                                      handler->notifyAccessibilityEvent (juce::AccessibilityEvent::valueChanged);
+                                              }));
 }
 
 void HotspotButton::focusGained (FocusChangeType cause)

@@ -20,14 +20,12 @@ VantoroAudioProcessor& withArtworkDecoded (VantoroAudioProcessor& processor)
 
 VantoroAudioProcessorEditor::Size VantoroAudioProcessorEditor::firstSizeFor (std::optional<float> userAreaHeight)
 {
-    const Size fallback { 712.8f, 349.47f };
-
     if (! userAreaHeight.has_value() || ! (*userAreaHeight <= tallestUserArea))
-        return fallback;
+        return fallbackSize;
 
     const auto halfHeight = *userAreaHeight * 0.5f;
     if (! (halfHeight > smallestHalfScreen))
-        return fallback;
+        return fallbackSize;
 
     return { (float) (halfHeight * MainAspectRatio), halfHeight };
 }

@@ -35,6 +35,7 @@ public:
         system's bars) is this many pixels high: half that height, at the window's aspect ratio,
         once that is more than 300 pixels; otherwise, or without a display, 712.8 x 349.47. */
     static Size firstSizeFor (std::optional<float> userAreaHeight);
+    static constexpr Size fallbackSize { 712.8f, 349.47f };
 
     static constexpr double MainAspectRatio = 2.0396602153778076;
     static constexpr std::int32_t FrameRateHz = 60;
@@ -44,8 +45,8 @@ private:
 
 public:
     AppGUI appGUI;
-    float MainWidth = 712.8f;
-    float MainHeight = 349.47f;
+    float MainWidth = fallbackSize.width;
+    float MainHeight = fallbackSize.height;
 
     static constexpr int tooltipDelayMs = 600;
 

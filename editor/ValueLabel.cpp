@@ -1,5 +1,7 @@
 #include "editor/ValueLabel.h"
 
+#include "editor/ReadOnlyAccessibleText.h"
+
 namespace
 {
 /** A value label as a screen reader sees it: editable text named by the label's title. */
@@ -10,7 +12,7 @@ public:
         : juce::AccessibilityHandler (labelToWrap, juce::AccessibilityRole::editableText,
                                       juce::AccessibilityActions().addAction (juce::AccessibilityActionType::press,
                                                                               [&labelToWrap] { labelToWrap.showEditor(); }),
-                                      { std::make_unique<SpokenValue> (labelToWrap) })
+                                      { std::make_unique<ReadOnlyAccessibleText> ([&labelToWrap] { return labelToWrap.getSpokenValue(); }) })
         , label (labelToWrap)
     {
     }
@@ -24,19 +26,6 @@ public:
     }
 
 private:
-    class SpokenValue : public juce::AccessibilityTextValueInterface
-    {
-    public:
-        explicit SpokenValue (ValueLabel& l) : label (l) {}
-
-        bool isReadOnly() const override { return true; }
-        juce::String getCurrentValueAsString() const override { return label.getSpokenValue(); }
-        void setValueAsString (const juce::String&) override {}
-
-    private:
-        ValueLabel& label;
-    };
-
     ValueLabel& label;
 };
 } // namespace

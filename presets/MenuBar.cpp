@@ -1,5 +1,6 @@
 #include "presets/MenuBar.h"
 
+#include "editor/IfAlive.h"
 #include "presets/PresetFile.h"
 #include "presets/PresetName.h"
 
@@ -42,16 +43,15 @@ void MenuBar::resized()
 juce::PopupMenu MenuBar::buildPresetMenu()
 {
     juce::PopupMenu menu;
-    const juce::Component::SafePointer<MenuBar> bar (this);
 
     menu.addSectionHeader ("Presets");
     for (const auto& preset : factoryPresets)
     {
-        menu.addItem (preset.name, [bar, preset]
-                      {
-                          if (bar != nullptr && bar->loadPresetCallback)
-                              bar->loadPresetCallback (preset);
-                      });
+        menu.addItem (preset.name, ifAlive (*this, [preset] (MenuBar& bar)
+                                            {
+                                                if (bar.loadPresetCallback)
+                                                    bar.loadPresetCallback (preset);
+                                            }));
     }
 
     menu.addSectionHeader ("User Presets");
@@ -59,39 +59,20 @@ juce::PopupMenu MenuBar::buildPresetMenu()
         menu.addSubMenu (file.getFileNameWithoutExtension(), userPresetMenu (file));
 
     menu.addSeparator();
-    menu.addItem ("Save Current as Preset", [bar]
-                  {
-                      if (bar != nullptr)
-                          bar->savePreset();
-                  });
+    menu.addItem ("Save Current as Preset", ifAlive (*this, [] (MenuBar& bar) { bar.savePreset(); }));
     return menu;
 }
 
 juce::PopupMenu MenuBar::userPresetMenu (const juce::File& file)
 {
     juce::PopupMenu menu;
-    const juce::Component::SafePointer<MenuBar> bar (this);
     const auto name = file.getFileNameWithoutExtension();
 
-    menu.addItem ("Load", [bar, file, name]
-                  {
-                      // The read runs on a later turn of the message loop, when the window may be gone.
-                      juce::MessageManager::callAsync ([bar, file, name]
-                                                       {
-                                                           if (bar != nullptr)
-                                                               bar->readPresetFile (file, name);
-                                                       });
-                  });
-    menu.addItem ("Rename", [bar, file, name]
-                  {
-                      if (bar != nullptr)
-                          bar->openRenameDialog (file, name);
-                  });
-    menu.addItem ("Delete", [bar, file]
-                  {
-                      if (bar != nullptr)
-                          bar->askToDelete (file);
-                  });
+    // The read runs on a later turn of the message loop, when the window may be gone.
+    const auto read = ifAlive (*this, [file, name] (MenuBar& bar) { bar.readPresetFile (file, name); });
+    menu.addItem ("Load", [read] { juce::MessageManager::callAsync (read); });
+    menu.addItem ("Rename", ifAlive (*this, [file, name] (MenuBar& bar) { bar.openRenameDialog (file, name); }));
+    menu.addItem ("Delete", ifAlive (*this, [file] (MenuBar& bar) { bar.askToDelete (file); }));
     return menu;
 }
 
@@ -105,7 +86,6 @@ void MenuBar::showPresetMenu()
 juce::PopupMenu MenuBar::buildSettingsMenu()
 {
     juce::PopupMenu menu;
-    const juce::Component::SafePointer<MenuBar> bar (this);
 
     menu.addItem ("Audio Settings", []
                   {
@@ -113,11 +93,11 @@ juce::PopupMenu MenuBar::buildSettingsMenu()
                       juce::AlertWindow::showMessageBoxAsync (juce::MessageBoxIconType::InfoIcon, "Preferences",
                                                               "Open audio settings...");
                   });
-    menu.addItem ("Colors and Themes", [bar]
-                  {
-                      if (bar != nullptr && bar->openPreferencesCallback)
-                          bar->openPreferencesCallback();
-                  });
+    menu.addItem ("Colors and Themes", ifAlive (*this, [] (MenuBar& bar)
+                                                {
+                                                    if (bar.openPreferencesCallback)
+                                                        bar.openPreferencesCallback();
+                                                }));
     return menu;
 }
 

@@ -39,7 +39,7 @@ PresetDialog PresetDialog::saveConfirmation (const juce::String& name)
 
 PresetDialog PresetDialog::saveFailed (const juce::String& name, const juce::File& folder)
 {
-    return problem ("Save Failed", "The preset " + quoted (name) + " could not be saved. Check that this folder " + "exists and can be written to:\n" + folder.getFullPathName());
+    return problem ("Save Failed", "The preset " + quoted (name) + " could not be saved. Check that this folder exists and can be written to:\n" + folder.getFullPathName());
 }
 
 PresetDialog PresetDialog::renameTo (const juce::String& currentName)
