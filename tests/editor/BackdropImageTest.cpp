@@ -2,6 +2,7 @@
 
 #include "editor/BackdropImage.h"
 #include "support/ComponentRendering.h"
+#include "support/ImageComparison.h"
 
 namespace
 {
@@ -13,20 +14,6 @@ juce::Image drawnDirectly (FloorImage& floor, EffectBaseImage& device)
     floor.paintEntireComponent (g, true);
     device.paintEntireComponent (g, true);
     return image;
-}
-
-/** The largest difference of any colour channel between two images of one size. */
-int largestDifference (const juce::Image& a, const juce::Image& b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.getHeight(); ++y)
-        for (int x = 0; x < a.getWidth(); ++x)
-        {
-            const auto p = a.getPixelAt (x, y), q = b.getPixelAt (x, y);
-            largest = juce::jmax (largest, std::abs (p.getRed() - q.getRed()), std::abs (p.getGreen() - q.getGreen()),
-                                  std::abs (p.getBlue() - q.getBlue()));
-        }
-    return largest;
 }
 
 TEST (BackdropImage, ShowsTheFloorAndTheDevicePictureAsDrawnDirectlyAtEverySize)
@@ -48,12 +35,13 @@ TEST (BackdropImage, ShowsTheFloorAndTheDevicePictureAsDrawnDirectlyAtEverySize)
         const auto cached = testsupport::renderComponent (parent);
         const auto direct = drawnDirectly (floor, device);
         // Only rounding may differ: the picture is blended into the floor once instead of each time.
-        EXPECT_LE (largestDifference (cached, direct), 1) << size.toString();
+        const auto difference = testsupport::largestChannelDifference (cached, direct);
+        EXPECT_LE (difference, 1) << size.toString();
 
-        if (HasFailure())
+        if (difference > 1)
         {
-            testsupport::writePng (cached, "backdrop-cached");
-            testsupport::writePng (direct, "backdrop-direct");
+            testsupport::writePng (cached, "backdrop-cached-" + juce::String (size.x));
+            testsupport::writePng (direct, "backdrop-direct-" + juce::String (size.x));
         }
     }
 }
@@ -80,12 +68,7 @@ TEST_F (OpaqueChildren, CoverEveryPixelTheyClaim)
             else
                 child->paintEntireComponent (g, false);
         }
-        juce::Image::BitmapData pixels (image, juce::Image::BitmapData::readOnly);
-        auto covered = true;
-        for (int y = 0; y < image.getHeight() && covered; ++y)
-            for (int x = 0; x < image.getWidth() && covered; ++x)
-                covered = pixels.getPixelColour (x, y).getAlpha() == 255;
-        EXPECT_TRUE (covered) << child->getBounds().toString();
+        EXPECT_TRUE (testsupport::everyPixelHasAlpha (image, 255)) << child->getBounds().toString();
     }
 }
 } // namespace

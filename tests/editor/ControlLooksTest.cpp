@@ -3,6 +3,7 @@
 #include "editor/TextBoxLF.h"
 #include "editor/UniformButtonLookAndFeel.h"
 #include "support/ComponentRendering.h"
+#include "support/ImageComparison.h"
 
 #include <gtest/gtest.h>
 
@@ -31,15 +32,7 @@ juce::Rectangle<int> inkBounds (const juce::Image& image, juce::Colour backgroun
     return bounds;
 }
 
-bool samePixels (const juce::Image& a, const juce::Image& b)
-{
-    for (int y = 0; y < a.getHeight(); ++y)
-        for (int x = 0; x < a.getWidth(); ++x)
-            if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
-                return false;
-
-    return true;
-}
+using testsupport::samePixels;
 
 const juce::Colour highlight { 0xff526d82 };
 

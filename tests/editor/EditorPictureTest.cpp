@@ -6,6 +6,7 @@
 
 #include "editor/PluginEditor.h"
 #include "support/ComponentRendering.h"
+#include "support/ImageComparison.h"
 
 #include <gtest/gtest.h>
 
@@ -83,11 +84,16 @@ TEST_P (EditorPicture, ShowsEveryLabelWhole)
     editor.appGUI.frameUpdate();
     c.use (editor.appGUI);
 
-    testsupport::writePng (testsupport::renderComponent (editor), juce::String ("editor-") + c.name);
+    const auto picture = testsupport::renderComponent (editor);
+    testsupport::writePng (picture, juce::String ("editor-") + c.name);
 
-    // Smaller than any first size, the labels' fixed margins leave no room: a thumbnail of the unit.
+    // Smaller than any first size, the labels' fixed margins leave no room: a thumbnail of the
+    // unit, still covering the whole window.
     if (c.width < 712)
+    {
+        EXPECT_TRUE (testsupport::everyPixelHasAlpha (picture, 255));
         return;
+    }
 
     for (auto* child : editor.appGUI.getChildren())
     {

@@ -319,17 +319,6 @@ TEST_F (KnobKeys, ReturnOnTheNoteValueOpensTheNoteMenu)
 }
 
 //==============================================================================
-/** The smallest rectangle holding every pixel where two pictures of one size differ. */
-juce::Rectangle<int> differences (const juce::Image& a, const juce::Image& b)
-{
-    juce::Rectangle<int> found;
-    for (int y = 0; y < a.getHeight(); ++y)
-        for (int x = 0; x < a.getWidth(); ++x)
-            if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
-                found = found.isEmpty() ? juce::Rectangle<int> (x, y, 1, 1) : found.getUnion ({ x, y, 1, 1 });
-    return found;
-}
-
 using FocusRing = testsupport::EditorRig;
 
 TEST_F (FocusRing, AMouseUserSeesNoneWhereverTheyClick)
@@ -346,7 +335,7 @@ TEST_F (FocusRing, AMouseUserSeesNoneWhereverTheyClick)
         ASSERT_TRUE (control->hasKeyboardFocus (false)) << "a click focuses " << control->getTitle();
 
         const auto afterClick = testsupport::renderComponent (*editor);
-        EXPECT_TRUE (differences (untouched, afterClick).isEmpty())
+        EXPECT_TRUE (testsupport::differingArea (untouched, afterClick).isEmpty())
             << control->getTitle() << ": " << testsupport::writePng (afterClick, "keyboard-after-click").getFullPathName();
     }
 }
@@ -361,7 +350,7 @@ TEST_F (FocusRing, AKeyboardUserSeesItRoundTheFocusedControlOnly)
     {
         ASSERT_TRUE (tabTo (*control));
         const auto focusedPicture = testsupport::renderComponent (*editor);
-        const auto changed = differences (untouched, focusedPicture);
+        const auto changed = testsupport::differingArea (untouched, focusedPicture);
 
         const auto picture = testsupport::writePng (focusedPicture, "keyboard-focus-" + control->getTitle().retainCharacters ("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"));
         EXPECT_FALSE (changed.isEmpty()) << control->getTitle();

@@ -77,12 +77,14 @@ TEST_F (KnobSideEffects, TheNoteKnobPicksTheNoteLengthForItsPosition)
 
     // 301 frames over 0 ... 6; the top position would be frame 301 and shows the last one.
     const int frames[] = { 0, 50, 100, 150, 200, 250, 300 };
+    // 1/32, 1/16, 1/8, 1/4, 1/3, 1/2 and 1/1 in quarter notes.
+    const float quarterNotes[] = { 0.125f, 0.25f, 0.5f, 1.0f, 4.0f / 3.0f, 2.0f, 4.0f };
 
     for (int position = 0; position < (int) noteDivisionTable.size(); ++position)
     {
         p.noteKnob.setValue (position, juce::sendNotificationSync);
         EXPECT_EQ (processor.BpmKnobSelection.load(), position);
-        EXPECT_EQ (processor.TimeBPM.load(), noteDivisionTable[(size_t) position].quarterNotes);
+        EXPECT_EQ (processor.TimeBPM.load(), quarterNotes[position]);
         EXPECT_EQ (testsupport::shownFrame (p.noteKnob), frames[position]) << position;
     }
 

@@ -9,7 +9,7 @@
 namespace
 {
 using KnobOf = std::function<KnobSlider& (AppGUI&)>;
-using KnobUnitsOf = std::function<double (VantoroAudioProcessor&)>;
+using KnobUnitsOf = std::function<double (const VantoroAudioProcessor&)>;
 
 #define KNOB(member) [] (AppGUI& panel) -> KnobSlider& { return panel.member; }
 
@@ -25,15 +25,15 @@ struct DefaultCase
 void PrintTo (const DefaultCase& c, std::ostream* os) { *os << c.name; }
 
 const DefaultCase defaultCases[] = {
-    { "level", false, KNOB (levelKnob), 8.0, [] (VantoroAudioProcessor& v) { return v.Level.load() * 10.0; } },
-    { "feedback", false, KNOB (feedbackKnob), 1.0, [] (VantoroAudioProcessor& v) { return v.Feedback.load() * 10.0; } },
-    { "time", false, KNOB (timeKnob), 120.0, [] (VantoroAudioProcessor& v) { return v.Time.load() * 1000.0; } },
-    { "note", true, KNOB (noteKnob), 0.0, [] (VantoroAudioProcessor& v) { return (double) v.BpmKnobSelection.load(); } },
-    { "highPass", false, KNOB (highPassKnob), 900.0, [] (VantoroAudioProcessor& v) { return (double) v.HighPass.load(); } },
-    { "lowPass", false, KNOB (lowPassKnob), 900.0, [] (VantoroAudioProcessor& v) { return (double) v.LowPass.load(); } },
-    { "leftLevel", false, KNOB (leftLevelKnob), 2.5, [] (VantoroAudioProcessor& v) { return v.LeftLevel.load() * 10.0; } },
-    { "rightLevel", false, KNOB (rightLevelKnob), 2.5, [] (VantoroAudioProcessor& v) { return v.RightLevel.load() * 10.0; } },
-    { "width", false, KNOB (widthKnob), 2.5, [] (VantoroAudioProcessor& v) { return v.Width.load() * 10.0; } },
+    { "level", false, KNOB (levelKnob), 8.0, [] (const VantoroAudioProcessor& v) { return v.Level.load() * 10.0; } },
+    { "feedback", false, KNOB (feedbackKnob), 1.0, [] (const VantoroAudioProcessor& v) { return v.Feedback.load() * 10.0; } },
+    { "time", false, KNOB (timeKnob), 120.0, [] (const VantoroAudioProcessor& v) { return v.Time.load() * 1000.0; } },
+    { "note", true, KNOB (noteKnob), 0.0, [] (const VantoroAudioProcessor& v) { return (double) v.BpmKnobSelection.load(); } },
+    { "highPass", false, KNOB (highPassKnob), 900.0, [] (const VantoroAudioProcessor& v) { return (double) v.HighPass.load(); } },
+    { "lowPass", false, KNOB (lowPassKnob), 900.0, [] (const VantoroAudioProcessor& v) { return (double) v.LowPass.load(); } },
+    { "leftLevel", false, KNOB (leftLevelKnob), 2.5, [] (const VantoroAudioProcessor& v) { return v.LeftLevel.load() * 10.0; } },
+    { "rightLevel", false, KNOB (rightLevelKnob), 2.5, [] (const VantoroAudioProcessor& v) { return v.RightLevel.load() * 10.0; } },
+    { "width", false, KNOB (widthKnob), 2.5, [] (const VantoroAudioProcessor& v) { return v.Width.load() * 10.0; } },
 };
 
 class DoubleClick : public testsupport::EditorRig, public ::testing::WithParamInterface<DefaultCase>
@@ -48,14 +48,14 @@ TEST_P (DoubleClick, ReturnsTheKnobToTheSettingANewProcessorStartsWith)
     auto& p = open();
     auto& knob = c.knob (p);
     knob.setValue (c.elsewhere, juce::sendNotificationSync);
-    ASSERT_NE (c.setting (processor), c.setting (const_cast<VantoroAudioProcessor&> (fresh)));
+    ASSERT_NE (c.setting (processor), c.setting (fresh));
     const auto frameElsewhere = testsupport::shownFrame (knob);
 
     const auto time = click (knob, now());
     click (knob, time + 60);
     testsupport::runMessageLoop();
 
-    const auto defaultSetting = c.setting (const_cast<VantoroAudioProcessor&> (fresh));
+    const auto defaultSetting = c.setting (fresh);
     EXPECT_NEAR (knob.getValue(), defaultSetting, 1.0e-4);
     EXPECT_NEAR (c.setting (processor), defaultSetting, 1.0e-4);
     EXPECT_NE (testsupport::shownFrame (knob), frameElsewhere) << "the picture turns back";

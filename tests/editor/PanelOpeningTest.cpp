@@ -1,6 +1,5 @@
 #include "PanelRig.h"
 
-#include "engine/TempoSync.h"
 #include "support/ComponentRendering.h"
 
 namespace
@@ -56,8 +55,7 @@ using PanelOpeningTexts = testsupport::PanelRig;
 
 TEST_F (PanelOpeningTexts, KnobsThatMovedOffTheirLowEndRewriteTheirLabelsShortlyAfter)
 {
-    panel = std::make_unique<AppGUI> (processor);
-    auto& p = *panel;
+    auto& p = create();
 
     // At first every label holds its knob's plain number.
     EXPECT_EQ (p.levelValueLabel.getText(), "5");
@@ -96,7 +94,7 @@ TEST_F (PanelOpeningTexts, ADamagedSettingOpensItsKnobAtTheLowEnd)
     EXPECT_EQ (testsupport::shownFrame (p.levelKnob), 0);
     EXPECT_EQ (testsupport::shownFrame (p.highPassKnob), 300);
     EXPECT_EQ (processor.BpmKnobSelection.load(), 6);
-    EXPECT_EQ (processor.TimeBPM.load(), noteDivisionTable[6].quarterNotes);
+    EXPECT_EQ (processor.TimeBPM.load(), 4.0f) << "a whole note";
 }
 
 using Hotspots = testsupport::PanelRig;
@@ -113,13 +111,8 @@ TEST_F (Hotspots, DrawNothingInAnyState)
         for (auto state : { juce::Button::buttonNormal, juce::Button::buttonOver, juce::Button::buttonDown })
         {
             hotspot->setState (state);
-            const auto image = testsupport::renderComponent (*hotspot);
-            juce::Image::BitmapData pixels (image, juce::Image::BitmapData::readOnly);
-            auto blank = true;
-            for (int y = 0; y < image.getHeight() && blank; ++y)
-                for (int x = 0; x < image.getWidth() && blank; ++x)
-                    blank = pixels.getPixelColour (x, y).getAlpha() == 0;
-            EXPECT_TRUE (blank) << hotspot->getName() << " in state " << (int) state;
+            EXPECT_TRUE (testsupport::everyPixelHasAlpha (testsupport::renderComponent (*hotspot), 0))
+                << hotspot->getName() << " in state " << (int) state;
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/ImageComparison.h"
 #include "support/MessageLoop.h"
 #include "RecordingContext.h"
 
@@ -23,10 +24,16 @@ protected:
         userFolder.deleteRecursively();
     }
 
-    AppGUI& open (int width = 1101, int height = 540)
+    /** The panel as just constructed: nothing sized, no message handled yet. */
+    AppGUI& create()
     {
         panel = std::make_unique<AppGUI> (processor, userFolder);
-        panel->setSize (width, height);
+        return *panel;
+    }
+
+    AppGUI& open (int width = 1101, int height = 540)
+    {
+        create().setSize (width, height);
         // Lets the knobs report the values they were opened with, as they do in a window.
         runMessageLoop();
         return *panel;
@@ -65,19 +72,6 @@ inline int shownFrame (juce::Slider& knob)
             if (drawn.image == EmbeddedImages::load (frame))
                 return frame;
     return -1;
-}
-
-/** True when two images of one size hold the same pixels. */
-inline bool samePixels (const juce::Image& a, const juce::Image& b)
-{
-    if (a.getBounds() != b.getBounds())
-        return false;
-
-    for (int y = 0; y < a.getHeight(); ++y)
-        for (int x = 0; x < a.getWidth(); ++x)
-            if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
-                return false;
-    return true;
 }
 
 /** Types text into an editable label the way a user does: open its editor, type, confirm. */

@@ -1,7 +1,5 @@
 #include "PanelRig.h"
 
-#include "engine/TempoSync.h"
-
 namespace
 {
 /** A preset a user saved: every value set, in knob units. */

@@ -11,8 +11,6 @@ class ThemePanel : public testsupport::PanelRig
 {
 protected:
     void TearDown() override { closeCallOutBoxes(); }
-
-    void pick (ColourChangeButton& button, juce::Colour colour) { testsupport::pickColour (button, colour); }
 };
 
 TEST_F (ThemePanel, OpensOverTheDimmedPanelFromThePreferencesMenu)
@@ -68,8 +66,8 @@ TEST_F (ThemePanel, KeepsPickedColoursThroughCancelAndReopen)
     p.menuBar.openPreferencesCallback();
 
     const juce::Colour halfTransparentRed (0x80ff0000), green (0xff00c000);
-    pick (p.themeSettings.leftColourButton, halfTransparentRed);
-    pick (p.themeSettings.eqColourButton, green);
+    testsupport::pickColour (p.themeSettings.leftColourButton, halfTransparentRed);
+    testsupport::pickColour (p.themeSettings.eqColourButton, green);
     EXPECT_EQ (p.themeSettings.leftColourButton.findColour (juce::TextButton::buttonColourId), halfTransparentRed);
     EXPECT_EQ (p.themeSettings.eqColourButton.findColour (juce::TextButton::buttonColourId), green);
 
@@ -87,7 +85,7 @@ TEST_F (ThemePanel, ThePickerStartsFromTheButtonsColour)
 {
     auto& p = open();
     p.menuBar.openPreferencesCallback();
-    pick (p.themeSettings.rightColourButton, juce::Colours::orange);
+    testsupport::pickColour (p.themeSettings.rightColourButton, juce::Colours::orange);
 
     p.themeSettings.rightColourButton.triggerClick();
     testsupport::runMessageLoop();

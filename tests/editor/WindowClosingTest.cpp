@@ -35,7 +35,7 @@ TEST_F (WindowClosing, ANoteChosenAfterTheWindowClosedChangesNothing)
 TEST_F (WindowClosing, WithKnobReportsStillPending)
 {
     processor.Level = 0.9f;
-    panel = std::make_unique<AppGUI> (processor);
+    create();
     panel.reset();
     testsupport::runMessageLoop();
     EXPECT_EQ (processor.Level.load(), 0.9f);

@@ -4,12 +4,13 @@
 
 namespace testsupport
 {
-/** Paints a component and its children into a new ARGB image of the component's size. */
-inline juce::Image renderComponent (juce::Component& component)
+/** Paints a component and its children into a new ARGB image of the component's size; with
+    ignoringAlpha, at full opacity whatever alpha the component is set to (an overlay faded out). */
+inline juce::Image renderComponent (juce::Component& component, bool ignoringAlpha = false)
 {
     juce::Image image (juce::Image::ARGB, juce::jmax (1, component.getWidth()), juce::jmax (1, component.getHeight()), true);
     juce::Graphics g (image);
-    component.paintEntireComponent (g, false);
+    component.paintEntireComponent (g, ignoringAlpha);
     return image;
 }
 

@@ -6,20 +6,14 @@
 #include "displays/DelayDrawing.h"
 #include "displays/EQDrawing.h"
 #include "support/GraphicsRecorder.h"
+#include "support/ImageComparison.h"
 
 namespace
 {
 constexpr int kWidth = 594;
 constexpr int kHeight = 172;
 
-bool samePixels (const juce::Image& a, const juce::Image& b)
-{
-    for (int y = 0; y < a.getHeight(); ++y)
-        for (int x = 0; x < a.getWidth(); ++x)
-            if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
-                return false;
-    return a.getBounds() == b.getBounds();
-}
+using testsupport::samePixels;
 
 juce::Image render (juce::Component& display)
 {

@@ -1,7 +1,6 @@
 #include "ThemeTestSupport.h"
 
-#include "presets/PresetTestSupport.h"
-
+#include "support/TemporaryFolder.h"
 #include "themes/ThemeFile.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +16,7 @@ class ThemeFileIn : public ::testing::Test
 protected:
     juce::File themeFile() const { return folder.get().getChildFile (ThemeFile::fileName); }
 
-    presettest::TemporaryFolder folder;
+    testsupport::TemporaryFolder folder;
 };
 
 TEST_F (ThemeFileIn, KeepsEveryColourWithItsAlpha)

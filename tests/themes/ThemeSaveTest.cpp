@@ -26,7 +26,7 @@ protected:
 
     void TearDown() override
     {
-        themetest::closeCallOutBoxes();
+        testsupport::closeCallOutBoxes();
         presettest::closeAllDialogs();
     }
 
@@ -41,9 +41,9 @@ protected:
 
     void pickAll (AppGUI& p, const ThemeColours& colours)
     {
-        themetest::pick (p.themeSettings.leftColourButton, colours.left);
-        themetest::pick (p.themeSettings.rightColourButton, colours.right);
-        themetest::pick (p.themeSettings.eqColourButton, colours.eq);
+        testsupport::pickColour (p.themeSettings.leftColourButton, colours.left);
+        testsupport::pickColour (p.themeSettings.rightColourButton, colours.right);
+        testsupport::pickColour (p.themeSettings.eqColourButton, colours.eq);
     }
 
     static void click (juce::Button& button)
@@ -149,7 +149,7 @@ TEST_F (ThemeSave, AButtonNeverPickedKeepsTheCurrentColour)
     ASSERT_TRUE (ThemeFile (themeFile()).write (saved));
 
     auto& p = openWithPanelShown();
-    themetest::pick (p.themeSettings.rightColourButton, yellow);
+    testsupport::pickColour (p.themeSettings.rightColourButton, yellow);
     click (p.themeSettings.saveButton);
 
     const ThemeColours expected { saved.left, yellow, saved.eq };
@@ -161,8 +161,8 @@ TEST_F (ThemeSave, AButtonNeverPickedKeepsTheCurrentColour)
 TEST_F (ThemeSave, AFullyTransparentPickKeepsTheCurrentColour)
 {
     auto& p = openWithPanelShown();
-    themetest::pick (p.themeSettings.leftColourButton, juce::Colour (0x00ff2020));
-    themetest::pick (p.themeSettings.eqColourButton, orange);
+    testsupport::pickColour (p.themeSettings.leftColourButton, juce::Colour (0x00ff2020));
+    testsupport::pickColour (p.themeSettings.eqColourButton, orange);
     click (p.themeSettings.saveButton);
 
     const ThemeColours expected { ThemeColours::defaults().left, ThemeColours::defaults().right, orange };

@@ -2,8 +2,6 @@
 
 #include "support/ColourPicking.h"
 #include "support/ComponentRendering.h"
-#include "support/MessageLoop.h"
-#include "themes/ColourChangeButton.h"
 #include "themes/ThemeColours.h"
 
 #include <gtest/gtest.h>
@@ -19,13 +17,7 @@ inline void PrintTo (const ThemeColours& colours, std::ostream* out)
 namespace themetest
 {
 /** A display as it would show at full opacity: the overlays are painted faded out until a drag. */
-inline juce::Image renderOpaque (juce::Component& component)
-{
-    juce::Image image (juce::Image::ARGB, juce::jmax (1, component.getWidth()), juce::jmax (1, component.getHeight()), true);
-    juce::Graphics g (image);
-    component.paintEntireComponent (g, true);
-    return image;
-}
+inline juce::Image renderOpaque (juce::Component& component) { return testsupport::renderComponent (component, true); }
 
 /** How many pixels of an image are clearly of a colour's hue (within 4 degrees), bright and
     saturated enough to be told apart from the displays' greys. */
@@ -44,10 +36,4 @@ inline int pixelsOfHue (const juce::Image& image, juce::Colour colour)
     }
     return count;
 }
-
-using testsupport::closeCallOutBoxes;
-using testsupport::openColourSelector;
-
-/** Picks a colour with a colour button, as a user does in the picker it opens. */
-inline void pick (ColourChangeButton& button, juce::Colour colour) { testsupport::pickColour (button, colour); }
 } // namespace themetest
