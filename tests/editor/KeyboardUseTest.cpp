@@ -149,36 +149,9 @@ TEST_F (TabOrder, LeavingAValueLabelKeepsWhatWasTypedThere)
 }
 
 //==============================================================================
-// JUCE's key codes are set up at start-up, after this file's tables: the tables name the keys.
-enum Key
-{
-    up,
-    down,
-    left,
-    right,
-    space,
-    enter
-};
-
-int codeOf (Key key)
-{
-    switch (key)
-    {
-        case up:
-            return juce::KeyPress::upKey;
-        case down:
-            return juce::KeyPress::downKey;
-        case left:
-            return juce::KeyPress::leftKey;
-        case right:
-            return juce::KeyPress::rightKey;
-        case space:
-            return juce::KeyPress::spaceKey;
-        case enter:
-            return juce::KeyPress::returnKey;
-    }
-    return 0;
-}
+// Short names for the keys, so the tables below read as the keys pressed.
+const int up = juce::KeyPress::upKey, down = juce::KeyPress::downKey, left = juce::KeyPress::leftKey,
+          right = juce::KeyPress::rightKey, space = juce::KeyPress::spaceKey, enter = juce::KeyPress::returnKey;
 
 using KnobOf = std::function<KnobSlider& (AppGUI&)>;
 using SettingOf = std::function<float (VantoroAudioProcessor&)>;
@@ -195,7 +168,7 @@ struct ArrowCase
     bool tempoSync;
     KnobOf knob;
     double from;
-    Key key;
+    int key;
     bool shift;
     double to;
     SettingOf setting;
@@ -242,7 +215,7 @@ TEST_P (ArrowKey, TurnsTheFocusedKnobOneStepAsADragWould)
     knob.setValue (c.from, juce::sendNotificationSync);
     knob.grabKeyboardFocus();
 
-    press (codeOf (c.key), c.shift ? juce::ModifierKeys::shiftModifier : juce::ModifierKeys());
+    press (c.key, c.shift ? juce::ModifierKeys::shiftModifier : juce::ModifierKeys());
 
     // The side levels step by 0.01 as a float, a little under a hundredth.
     EXPECT_NEAR (knob.getValue(), c.to, 1.0e-6);
@@ -273,7 +246,7 @@ struct PressCase
 {
     const char* name;
     std::function<juce::Button& (AppGUI&)> hotspot;
-    Key key;
+    int key;
     std::function<bool (AppGUI&, VantoroAudioProcessor&)> state;
 };
 
@@ -301,7 +274,7 @@ TEST_P (HotspotKey, PressesTheFocusedClickArea)
     ASSERT_TRUE (tabTo (c.hotspot (p)));
     ASSERT_FALSE (c.state (p, processor));
 
-    press (codeOf (c.key));
+    press (c.key);
     EXPECT_TRUE (c.state (p, processor));
 }
 

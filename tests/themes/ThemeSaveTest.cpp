@@ -10,6 +10,8 @@
 #include "presets/PresetTestSupport.h"
 #include "themes/ThemeFile.h"
 
+#include <vector>
+
 namespace
 {
 const juce::Colour red (0xffff2020), yellow (0xffffd000), orange (0xffff8000);
@@ -58,47 +60,34 @@ protected:
         return { shown (p.themeSettings.leftColourButton), shown (p.themeSettings.rightColourButton), shown (p.themeSettings.eqColourButton) };
     }
 
-    /** How clearly each display of the panel shows each colour of a theme, in pixels. */
-    struct Shown
-    {
-        int leftOnEchoes, rightOnEchoes, leftOnEchoOverlay, rightOnEchoOverlay, eqOnFilter, eqOnFilterOverlay;
-    };
-
-    static Shown shownOnDisplays (AppGUI& p, const ThemeColours& colours)
+    /** How clearly each display of the panel shows each colour of a theme, in pixels, with where. */
+    static std::vector<std::pair<int, const char*>> shownOnDisplays (AppGUI& p, const ThemeColours& colours)
     {
         const auto echoes = themetest::renderOpaque (p.echoDisplay);
         const auto echoOverlay = themetest::renderOpaque (p.echoOverlay);
-        return { themetest::pixelsOfHue (echoes, colours.left),
-                 themetest::pixelsOfHue (echoes, colours.right),
-                 themetest::pixelsOfHue (echoOverlay, colours.left),
-                 themetest::pixelsOfHue (echoOverlay, colours.right),
-                 themetest::pixelsOfHue (themetest::renderOpaque (p.eqDisplay), colours.eq),
-                 themetest::pixelsOfHue (themetest::renderOpaque (p.eqOverlay), colours.eq) };
+        return { { themetest::pixelsOfHue (echoes, colours.left), "left on the echo display" },
+                 { themetest::pixelsOfHue (echoes, colours.right), "right on the echo display" },
+                 { themetest::pixelsOfHue (echoOverlay, colours.left), "left on the echo overlay" },
+                 { themetest::pixelsOfHue (echoOverlay, colours.right), "right on the echo overlay" },
+                 { themetest::pixelsOfHue (themetest::renderOpaque (p.eqDisplay), colours.eq), "EQ on the filter display" },
+                 { themetest::pixelsOfHue (themetest::renderOpaque (p.eqOverlay), colours.eq), "EQ on the filter overlay" } };
     }
 
     static void expectDisplaysShow (AppGUI& p, const ThemeColours& colours)
     {
-        const auto shown = shownOnDisplays (p, colours);
         const auto picture = [&p]
         {
             const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
             return testsupport::writePng (themetest::renderOpaque (p), juce::String ("theme-") + test->name()).getFullPathName();
         };
-        for (const auto& [count, where] : { std::pair { shown.leftOnEchoes, "left on the echo display" },
-                                            std::pair { shown.rightOnEchoes, "right on the echo display" },
-                                            std::pair { shown.leftOnEchoOverlay, "left on the echo overlay" },
-                                            std::pair { shown.rightOnEchoOverlay, "right on the echo overlay" },
-                                            std::pair { shown.eqOnFilter, "EQ on the filter display" },
-                                            std::pair { shown.eqOnFilterOverlay, "EQ on the filter overlay" } })
+        for (const auto& [count, where] : shownOnDisplays (p, colours))
             EXPECT_GT (count, clearlyShown) << where << ", panel drawn in " << (count > clearlyShown ? juce::String() : picture());
     }
 
     static void expectDisplaysShowNoneOf (AppGUI& p, const ThemeColours& colours)
     {
-        const auto shown = shownOnDisplays (p, colours);
-        for (const auto count : { shown.leftOnEchoes, shown.rightOnEchoes, shown.leftOnEchoOverlay, shown.rightOnEchoOverlay, shown.eqOnFilter,
-                                  shown.eqOnFilterOverlay })
-            EXPECT_EQ (count, 0);
+        for (const auto& [count, where] : shownOnDisplays (p, colours))
+            EXPECT_EQ (count, 0) << where;
     }
 
     const ThemeColours picked { red, yellow, orange };
