@@ -28,16 +28,14 @@ std::vector<std::pair<juce::String, juce::String>> keysAndTexts (const juce::Fil
 class PresetFileFormat : public ::testing::Test
 {
 protected:
-    void TearDown() override { juce::File ("/var/tmp").getChildFile (lockName).deleteFile(); }
-
     /** Saves the processor's settings into the file, as the save dialog does. */
     void save()
     {
         ASSERT_EQ (access.write (file, file.getFileNameWithoutExtension(), processor), PresetFileAccess::Outcome::done);
     }
 
-    juce::String lockName = "VantoroPresetFileTest-" + juce::String (juce::Random::getSystemRandom().nextInt64());
-    PresetFileAccess access { { lockName, 200 } };
+    TestLocking locking { "VantoroPresetFileTest" };
+    PresetFileAccess access { locking };
     TemporaryFolder temporary;
     juce::File file = temporary.get().getChildFile ("Known.preset");
     VantoroAudioProcessor processor;

@@ -2,6 +2,7 @@
 
 #include "engine/PluginProcessor.h"
 #include "presets/MenuBar.h"
+#include "presets/PresetFileAccess.h"
 #include "support/Dialogs.h"
 #include "support/MessageLoop.h"
 #include "support/TemporaryFolder.h"
@@ -46,21 +47,35 @@ inline const juce::PopupMenu::Item* findItem (const juce::PopupMenu& menu, const
     return nullptr;
 }
 
-/** A menu bar on a temporary preset folder, with a lock of its own that gives up quickly. */
+/** A lock name of the test's own, so that a test never waits on a running Vantoro nor on another
+    test, with a short timeout. The lock file goes with it: declare it before whatever takes the
+    lock. */
+struct TestLocking : PresetFileAccess::Locking
+{
+    explicit TestLocking (const juce::String& prefix)
+        : Locking { prefix + "-" + juce::String (juce::Random::getSystemRandom().nextInt64()), 200 }
+    {
+    }
+
+    ~TestLocking()
+    {
+        // Where juce::InterProcessLock keeps its file on Linux.
+        const juce::File varTmp ("/var/tmp");
+        (varTmp.isDirectory() ? varTmp : juce::File ("/tmp")).getChildFile (name).deleteFile();
+    }
+
+    JUCE_DECLARE_NON_COPYABLE (TestLocking)
+};
+
+/** A menu bar on a temporary preset folder, with a lock of its own. */
 class MenuBarFixture : public ::testing::Test
 {
 protected:
-    static juce::String uniqueLockName()
-    {
-        return "VantoroPresetTest-" + juce::String (juce::Random::getSystemRandom().nextInt64());
-    }
-
     void TearDown() override
     {
         closeAllDialogs();
         bar.reset();
         runMessageLoop (10);
-        juce::File ("/var/tmp").getChildFile (locking.name).deleteFile();
     }
 
     juce::File folderFile() const { return temporary.get().getChildFile ("UserPresets"); }
@@ -115,7 +130,7 @@ protected:
     }
 
     TemporaryFolder temporary;
-    PresetFileAccess::Locking locking { uniqueLockName(), 200 };
+    TestLocking locking { "VantoroPresetTest" };
     VantoroAudioProcessor processor;
     std::unique_ptr<MenuBar> bar = std::make_unique<MenuBar> (processor, folderFile(), locking);
 };
