@@ -46,7 +46,7 @@ TEST_F (Closing, WithAReadQueuedTheReadNeverHappens)
     bar->loadPresetCallback = [&loads] (DelayPreset) { ++loads; };
 
     const auto menu = bar->buildPresetMenu();
-    findItem (menu, { "Tape", "Load" })->action();
+    ASSERT_NO_FATAL_FAILURE (act (menu, { "Tape", "Load" }));
     bar.reset();
     runMessageLoop (50);
     EXPECT_EQ (loads, 0);
@@ -60,7 +60,7 @@ TEST_F (Closing, AMenuItemChosenAfterTheBarIsGoneDoesNothing)
     bar.reset();
 
     for (const auto& path : { juce::StringArray { "Dub" }, juce::StringArray { "Save Current as Preset" } })
-        findItem (menu, path)->action();
+        ASSERT_NO_FATAL_FAILURE (act (menu, path)) << path.joinIntoString (" > ");
     runMessageLoop (50);
     EXPECT_EQ (loads, 0);
     EXPECT_EQ (openDialog(), nullptr);

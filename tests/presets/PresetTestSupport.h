@@ -20,6 +20,7 @@ using testsupport::TemporaryFolder;
 using testsupport::buttonOf;
 using testsupport::buttonsOf;
 using testsupport::closeAllDialogs;
+using testsupport::fieldText;
 using testsupport::messageOf;
 using testsupport::numberOfOpenDialogs;
 using testsupport::openDialog;
@@ -45,6 +46,16 @@ inline const juce::PopupMenu::Item* findItem (const juce::PopupMenu& menu, const
         return findItem (*item.subMenu, rest);
     }
     return nullptr;
+}
+
+/** Runs a menu item's action, as choosing the item does; a missing item or action fails the test
+    instead of crashing the whole binary. */
+inline void act (const juce::PopupMenu& menu, const juce::StringArray& path)
+{
+    const auto* item = findItem (menu, path);
+    ASSERT_NE (item, nullptr) << "no menu item " << path.joinIntoString (" > ");
+    ASSERT_TRUE (item->action != nullptr) << path.joinIntoString (" > ") << " has no action";
+    item->action();
 }
 
 /** A lock name of the test's own, so that a test never waits on a running Vantoro nor on another
@@ -91,10 +102,7 @@ protected:
     void choose (const juce::StringArray& path)
     {
         const auto menu = bar->buildPresetMenu();
-        const auto* item = findItem (menu, path);
-        ASSERT_NE (item, nullptr) << "no menu item " << path.joinIntoString (" > ");
-        ASSERT_TRUE (item->action != nullptr);
-        item->action();
+        ASSERT_NO_FATAL_FAILURE (act (menu, path));
         runMessageLoop();
     }
 
@@ -111,10 +119,7 @@ protected:
     juce::String proposedName()
     {
         choose ({ "Save Current as Preset" });
-        auto* dialog = openDialog();
-        const auto proposed = dialog != nullptr && dialog->getTextEditor ("presetName") != nullptr
-                                  ? dialog->getTextEditorContents ("presetName")
-                                  : juce::String ("(no save dialog)");
+        const auto proposed = fieldText ("presetName");
         press ("Cancel");
         return proposed;
     }

@@ -71,7 +71,7 @@ TEST_F (SaveFlow, AnExistingNameAsksBeforeOverwriting)
     EXPECT_EQ (messageOf (*openDialog()), "A preset named \"Dub\" already exists. Overwrite it?");
     press ("Back");
     ASSERT_EQ (titleOf (openDialog()), "Save Preset");
-    EXPECT_EQ (openDialog()->getTextEditorContents ("presetName"), "Dub");
+    EXPECT_EQ (fieldText ("presetName"), "Dub");
     press ("Cancel");
     EXPECT_EQ (openDialog(), nullptr);
     EXPECT_EQ (PresetFile::read (presetFile ("Dub"), "Dub").preset.level, 9.0f) << "nothing written yet";
@@ -82,7 +82,7 @@ TEST_F (SaveFlow, AnExistingNameAsksBeforeOverwriting)
     pressKey (juce::KeyPress::escapeKey);
     EXPECT_EQ (openDialog(), nullptr);
     choose ({ "Save Current as Preset" });
-    EXPECT_EQ (openDialog()->getTextEditorContents ("presetName"), "Dub");
+    EXPECT_EQ (fieldText ("presetName"), "Dub");
     pressKey (juce::KeyPress::returnKey);
 
     press ("Overwrite");
@@ -107,7 +107,7 @@ TEST_F (SaveFlow, ARefusedNameWritesNothingAndReopensTheDialogWithIt)
         press ("OK");
 
         ASSERT_EQ (titleOf (openDialog()), "Save Preset") << name;
-        EXPECT_EQ (openDialog()->getTextEditorContents ("presetName"), name) << name;
+        EXPECT_EQ (fieldText ("presetName"), name) << name;
         press ("Cancel");
         EXPECT_EQ (openDialog(), nullptr) << name;
     }
@@ -157,7 +157,7 @@ TEST_F (SaveFlow, AFailedWriteSaysSoAndKeepsTheName)
         EXPECT_FALSE (presetFile ("Dub Echo").exists()) << c.name;
 
         choose ({ "Save Current as Preset" });
-        EXPECT_EQ (openDialog()->getTextEditorContents ("presetName"), "Dub Echo") << c.name << ": still pending";
+        EXPECT_EQ (fieldText ("presetName"), "Dub Echo") << c.name << ": still pending";
         press ("Cancel");
 
         folderFile().setReadOnly (false);

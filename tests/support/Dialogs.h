@@ -78,6 +78,22 @@ inline void typeName (const juce::String& fieldIdentifier, const juce::String& t
     field->setText (text);
 }
 
+/** The text in the open dialog's field. Without the dialog or the field the test fails and a
+    placeholder comes back, so that a comparison with it fails too rather than crashing. */
+inline juce::String fieldText (const juce::String& fieldIdentifier)
+{
+    auto* dialog = openDialog();
+    if (dialog == nullptr)
+    {
+        ADD_FAILURE() << "no dialog open to read " << fieldIdentifier << " from";
+        return "(no dialog)";
+    }
+    if (auto* field = dialog->getTextEditor (fieldIdentifier))
+        return field->getText();
+    ADD_FAILURE() << titleOf (dialog) << " has no field " << fieldIdentifier;
+    return "(no field " + fieldIdentifier + ")";
+}
+
 /** Closes every dialog still open, so the next test starts clean. */
 inline void closeAllDialogs()
 {
