@@ -13,15 +13,12 @@ using Closing = MenuBarFixture;
 TEST_F (Closing, WithADialogOpenClosesTheDialogAndNothingActsLater)
 {
     writePresetText ("Tape");
-    const auto openEveryKind = [this]
-    {
-        choose ({ "Save Current as Preset" });
-        closeAllDialogs();
-        saveAs ("Tape"); // the overwrite question
-        choose ({ "Tape", "Rename" });
-        choose ({ "Tape", "Delete" });
-    };
-    openEveryKind();
+    // One dialog of every kind open at once.
+    choose ({ "Save Current as Preset" });
+    closeAllDialogs();
+    saveAs ("Tape"); // the overwrite question
+    choose ({ "Tape", "Rename" });
+    choose ({ "Tape", "Delete" });
     ASSERT_EQ (numberOfOpenDialogs(), 3);
 
     bar.reset();
