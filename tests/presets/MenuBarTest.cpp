@@ -48,8 +48,9 @@ TEST_F (MenuBarTest, PresetMenuListsFactoryPresetsThenUserPresetsThenSave)
 TEST_F (MenuBarTest, WithoutAPresetFolderTheUserSectionIsEmpty)
 {
     const auto rows = describe (bar->buildPresetMenu());
-    EXPECT_EQ (rows[8], "# User Presets");
-    EXPECT_EQ (rows[9], "---");
+    const int userHeader = 1 + (int) FactoryPresets::count; // after "# Presets" and the factory presets
+    EXPECT_EQ (rows[userHeader], "# User Presets");
+    EXPECT_EQ (rows[userHeader + 1], "---");
     EXPECT_FALSE (folderFile().exists()) << "building the menu must not create the folder";
 }
 
@@ -100,7 +101,8 @@ TEST_F (MenuBarTest, SettingsMenuShowsTheAudioNoteAndOpensThemes)
 {
     EXPECT_EQ (describe (bar->buildSettingsMenu()), juce::StringArray ({ "Audio Settings", "Colors and Themes" }));
 
-    // Without the callback installed, nothing happens.
+    // Without the callback installed the item does nothing; this only checks that it neither
+    // throws nor crashes.
     ASSERT_NO_FATAL_FAILURE (act (bar->buildSettingsMenu(), { "Colors and Themes" }));
 
     int themePanelOpened = 0;
