@@ -13,15 +13,12 @@ using Closing = MenuBarFixture;
 TEST_F (Closing, WithADialogOpenClosesTheDialogAndNothingActsLater)
 {
     writePresetText ("Tape");
-    const auto openEveryKind = [this]
-    {
-        choose ({ "Save Current as Preset" });
-        closeAllDialogs();
-        saveAs ("Tape"); // the overwrite question
-        choose ({ "Tape", "Rename" });
-        choose ({ "Tape", "Delete" });
-    };
-    openEveryKind();
+    // One dialog of every kind open at once.
+    choose ({ "Save Current as Preset" });
+    closeAllDialogs();
+    saveAs ("Tape"); // the overwrite question
+    choose ({ "Tape", "Rename" });
+    choose ({ "Tape", "Delete" });
     ASSERT_EQ (numberOfOpenDialogs(), 3);
 
     bar.reset();
@@ -46,7 +43,7 @@ TEST_F (Closing, WithAReadQueuedTheReadNeverHappens)
     bar->loadPresetCallback = [&loads] (DelayPreset) { ++loads; };
 
     const auto menu = bar->buildPresetMenu();
-    findItem (menu, { "Tape", "Load" })->action();
+    ASSERT_NO_FATAL_FAILURE (act (menu, { "Tape", "Load" }));
     bar.reset();
     runMessageLoop (50);
     EXPECT_EQ (loads, 0);
@@ -60,7 +57,7 @@ TEST_F (Closing, AMenuItemChosenAfterTheBarIsGoneDoesNothing)
     bar.reset();
 
     for (const auto& path : { juce::StringArray { "Dub" }, juce::StringArray { "Save Current as Preset" } })
-        findItem (menu, path)->action();
+        ASSERT_NO_FATAL_FAILURE (act (menu, path)) << path.joinIntoString (" > ");
     runMessageLoop (50);
     EXPECT_EQ (loads, 0);
     EXPECT_EQ (openDialog(), nullptr);

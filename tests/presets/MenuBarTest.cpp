@@ -48,8 +48,9 @@ TEST_F (MenuBarTest, PresetMenuListsFactoryPresetsThenUserPresetsThenSave)
 TEST_F (MenuBarTest, WithoutAPresetFolderTheUserSectionIsEmpty)
 {
     const auto rows = describe (bar->buildPresetMenu());
-    EXPECT_EQ (rows[8], "# User Presets");
-    EXPECT_EQ (rows[9], "---");
+    const int userHeader = 1 + (int) FactoryPresets::count; // after "# Presets" and the factory presets
+    EXPECT_EQ (rows[userHeader], "# User Presets");
+    EXPECT_EQ (rows[userHeader + 1], "---");
     EXPECT_FALSE (folderFile().exists()) << "building the menu must not create the folder";
 }
 
@@ -63,7 +64,7 @@ TEST_F (MenuBarTest, AFactoryPresetArrivesAtOnceAsItsRecord)
     for (const auto& preset : factory)
     {
         received.clear();
-        findItem (menu, { preset.name })->action();
+        ASSERT_NO_FATAL_FAILURE (act (menu, { preset.name })) << preset.name;
         ASSERT_EQ (received.size(), 1u) << preset.name;
         expectSamePreset (received[0], preset, preset.name.toStdString());
     }
@@ -84,7 +85,7 @@ TEST_F (MenuBarTest, LoadReadsTheFileOnTheNextTurnOfTheMessageLoop)
     bar->loadPresetCallback = [&] (DelayPreset p) { received.push_back (p); };
 
     const auto menu = bar->buildPresetMenu();
-    findItem (menu, { "Dub Echo", "Load" })->action();
+    ASSERT_NO_FATAL_FAILURE (act (menu, { "Dub Echo", "Load" }));
     EXPECT_TRUE (received.empty()) << "the read is posted, not done in the menu's action";
 
     runMessageLoop();
@@ -100,17 +101,18 @@ TEST_F (MenuBarTest, SettingsMenuShowsTheAudioNoteAndOpensThemes)
 {
     EXPECT_EQ (describe (bar->buildSettingsMenu()), juce::StringArray ({ "Audio Settings", "Colors and Themes" }));
 
-    // Without the callback installed, nothing happens.
-    findItem (bar->buildSettingsMenu(), { "Colors and Themes" })->action();
+    // Without the callback installed the item does nothing; this only checks that it neither
+    // throws nor crashes.
+    ASSERT_NO_FATAL_FAILURE (act (bar->buildSettingsMenu(), { "Colors and Themes" }));
 
     int themePanelOpened = 0;
     bar->openPreferencesCallback = [&] { ++themePanelOpened; };
-    findItem (bar->buildSettingsMenu(), { "Colors and Themes" })->action();
-    findItem (bar->buildSettingsMenu(), { "Colors and Themes" })->action();
+    ASSERT_NO_FATAL_FAILURE (act (bar->buildSettingsMenu(), { "Colors and Themes" }));
+    ASSERT_NO_FATAL_FAILURE (act (bar->buildSettingsMenu(), { "Colors and Themes" }));
     EXPECT_EQ (themePanelOpened, 2);
 
     const auto levelBefore = processor.Level.load();
-    findItem (bar->buildSettingsMenu(), { "Audio Settings" })->action();
+    ASSERT_NO_FATAL_FAILURE (act (bar->buildSettingsMenu(), { "Audio Settings" }));
     runMessageLoop();
     auto* note = openDialog();
     ASSERT_NE (note, nullptr);

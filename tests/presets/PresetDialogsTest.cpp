@@ -89,6 +89,12 @@ TEST (PresetDialogs, EveryDialogHasItsTextsButtonsAndStyle)
                 EXPECT_EQ (button->isRegisteredForShortcut (juce::KeyPress (key)), key == b.shortcut) << name << ": " << b.text << " key " << key;
         }
 
+        // Counted over every child, so that a dialog meant to have no field really has none.
+        int textEditors = 0;
+        for (auto* child : window->getChildren())
+            textEditors += dynamic_cast<juce::TextEditor*> (child) != nullptr ? 1 : 0;
+        EXPECT_EQ (textEditors, expected.field != nullptr ? 1 : 0) << name;
+
         auto* field = expected.field != nullptr ? window->getTextEditor (expected.field) : nullptr;
         EXPECT_EQ (field != nullptr, expected.field != nullptr) << name;
         if (field != nullptr)

@@ -8,13 +8,11 @@ namespace
 class PresetFileAccessTest : public ::testing::Test
 {
 protected:
-    void TearDown() override { juce::File ("/var/tmp").getChildFile (lockName).deleteFile(); }
-
     TemporaryFolder temporary;
     juce::File tape = temporary.get().getChildFile ("Tape.preset");
     juce::File dub = temporary.get().getChildFile ("Dub.preset");
-    juce::String lockName = "VantoroPresetAccessTest-" + juce::String (juce::Random::getSystemRandom().nextInt64());
-    PresetFileAccess access { { lockName, 200 } };
+    TestLocking locking { "VantoroPresetAccessTest" };
+    PresetFileAccess access { locking };
     VantoroAudioProcessor processor;
 };
 } // namespace

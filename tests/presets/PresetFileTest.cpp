@@ -28,16 +28,14 @@ std::vector<std::pair<juce::String, juce::String>> keysAndTexts (const juce::Fil
 class PresetFileFormat : public ::testing::Test
 {
 protected:
-    void TearDown() override { juce::File ("/var/tmp").getChildFile (lockName).deleteFile(); }
-
     /** Saves the processor's settings into the file, as the save dialog does. */
     void save()
     {
         ASSERT_EQ (access.write (file, file.getFileNameWithoutExtension(), processor), PresetFileAccess::Outcome::done);
     }
 
-    juce::String lockName = "VantoroPresetFileTest-" + juce::String (juce::Random::getSystemRandom().nextInt64());
-    PresetFileAccess access { { lockName, 200 } };
+    TestLocking locking { "VantoroPresetFileTest" };
+    PresetFileAccess access { locking };
     TemporaryFolder temporary;
     juce::File file = temporary.get().getChildFile ("Known.preset");
     VantoroAudioProcessor processor;
@@ -130,10 +128,9 @@ TEST_F (PresetFileFormat, MissingKeysTakeTheirDefaults)
         p.bpmKnobSelection = position;
         return p;
     };
-    const auto withPingPongOff = [defaults]
+    const auto withLeftMuted = [defaults]
     {
         auto p = defaults;
-        p.pingPong = false;
         p.leftMuted = true;
         return p;
     };
@@ -152,11 +149,11 @@ TEST_F (PresetFileFormat, MissingKeysTakeTheirDefaults)
         { "not XML", "Level=2", defaults, false },
         { "no values", "<PROPERTIES/>", defaults, true },
         { "only Level, tempo knob 2.9", "<PROPERTIES><VALUE name=\"Level\" val=\"2.5\"/><VALUE name=\"BpmKnobSelection\" val=\"2.9\"/></PROPERTIES>", withLevel (2.5f, 2), true },
-        { "PingPong 0, LeftMuted 1, InBpmMode missing", "<PROPERTIES><VALUE name=\"PingPong\" val=\"0\"/><VALUE name=\"LeftMuted\" val=\"1\"/></PROPERTIES>", withPingPongOff(), true },
+        { "PingPong 0, LeftMuted 1, InBpmMode missing", "<PROPERTIES><VALUE name=\"PingPong\" val=\"0\"/><VALUE name=\"LeftMuted\" val=\"1\"/></PROPERTIES>", withLeftMuted(), true },
         { "keys in another letter case", "<PROPERTIES><VALUE name=\"level\" val=\"2.5\"/></PROPERTIES>", defaults, true },
         // Numbers no float or int can hold saturate instead of being undefined.
         { "huge numbers", "<PROPERTIES><VALUE name=\"Level\" val=\"1e300\"/><VALUE name=\"BpmKnobSelection\" val=\"-1e300\"/></PROPERTIES>", withLevel (std::numeric_limits<float>::max(), std::numeric_limits<std::int32_t>::min()), true },
-        { "not a number", "<PROPERTIES><VALUE name=\"BpmKnobSelection\" val=\"nan\"/></PROPERTIES>", withLevel (5.0f, 0), true },
+        { "not a number", "<PROPERTIES><VALUE name=\"BpmKnobSelection\" val=\"nan\"/></PROPERTIES>", withLevel (defaults.level, 0), true },
     };
 
     for (const auto& c : cases)

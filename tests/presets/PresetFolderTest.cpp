@@ -1,7 +1,9 @@
 #include "presets/PresetFolder.h"
-#include "PresetTestSupport.h"
+#include "support/TemporaryFolder.h"
 
-using namespace presettest;
+#include <gtest/gtest.h>
+
+using testsupport::TemporaryFolder;
 
 namespace
 {

@@ -56,7 +56,7 @@ TEST_F (PresetLock, SaveRenameAndDeleteWaitThenReportBusy)
     saveAs ("New One");
     expectBusyAndUnchanged ("save");
     choose ({ "Save Current as Preset" });
-    EXPECT_EQ (openDialog()->getTextEditorContents ("presetName"), "New One") << "the name stays pending";
+    EXPECT_EQ (fieldText ("presetName"), "New One") << "the name stays pending";
     press ("Cancel");
 
     choose ({ "Tape", "Rename" });

@@ -2,6 +2,8 @@
 
 #include "engine/PluginProcessor.h"
 #include "presets/MenuBar.h"
+#include "presets/PresetFileAccess.h"
+#include "support/Dialogs.h"
 #include "support/MessageLoop.h"
 #include "support/TemporaryFolder.h"
 
@@ -14,86 +16,18 @@ using testsupport::runMessageLoop;
 
 using testsupport::TemporaryFolder;
 
-/** The dialog on top, if a dialog is open. */
-inline juce::AlertWindow* openDialog()
-{
-    return dynamic_cast<juce::AlertWindow*> (juce::ModalComponentManager::getInstance()->getModalComponent (0));
-}
-
-inline int numberOfOpenDialogs()
-{
-    return juce::ModalComponentManager::getInstance()->getNumModalComponents();
-}
-
-inline juce::String titleOf (const juce::AlertWindow* dialog)
-{
-    return dialog != nullptr ? dialog->getName() : juce::String ("(no dialog)");
-}
-
-/** The message under the title, as the window gives it to screen readers ("Title. message"). */
-inline juce::String messageOf (const juce::AlertWindow& dialog)
-{
-    return dialog.getDescription().fromFirstOccurrenceOf (dialog.getName() + ". ", false, false);
-}
-
-inline juce::Array<juce::TextButton*> buttonsOf (const juce::AlertWindow& dialog)
-{
-    juce::Array<juce::TextButton*> buttons;
-    for (auto* child : dialog.getChildren())
-        if (auto* button = dynamic_cast<juce::TextButton*> (child))
-            buttons.add (button);
-    return buttons;
-}
-
-inline juce::TextButton* buttonOf (const juce::AlertWindow& dialog, const juce::String& text)
-{
-    for (auto* button : buttonsOf (dialog))
-        if (button->getButtonText() == text)
-            return button;
-    return nullptr;
-}
-
-/** Clicks a button of the open dialog, as the mouse would, and lets the dialog act. */
-inline void press (const juce::String& buttonText)
-{
-    auto* dialog = openDialog();
-    ASSERT_NE (dialog, nullptr) << "no dialog open to press " << buttonText;
-    auto* button = buttonOf (*dialog, buttonText);
-    ASSERT_NE (button, nullptr) << titleOf (dialog) << " has no button " << buttonText;
-    button->triggerClick();
-    runMessageLoop();
-}
-
-/** Sends a key to the open dialog through its window, as the keyboard would. */
-inline void pressKey (int keyCode)
-{
-    auto* dialog = openDialog();
-    ASSERT_NE (dialog, nullptr) << "no dialog open for the key";
-    auto* peer = dialog->getPeer();
-    ASSERT_NE (peer, nullptr) << titleOf (dialog) << " is not on the screen";
-    peer->handleKeyPress (juce::KeyPress (keyCode));
-    runMessageLoop();
-}
-
-/** Types into the open dialog's text field. */
-inline void typeName (const juce::String& fieldIdentifier, const juce::String& text)
-{
-    auto* dialog = openDialog();
-    ASSERT_NE (dialog, nullptr) << "no dialog open to type into";
-    auto* field = dialog->getTextEditor (fieldIdentifier);
-    ASSERT_NE (field, nullptr) << titleOf (dialog) << " has no field " << fieldIdentifier;
-    field->setText (text);
-}
-
-/** Closes every dialog still open, so the next test starts clean. */
-inline void closeAllDialogs()
-{
-    for (int i = 0; i < 20 && openDialog() != nullptr; ++i)
-    {
-        openDialog()->exitModalState (0);
-        runMessageLoop (10);
-    }
-}
+// The dialog helpers live in support/Dialogs.h; these names keep every suite's calls as they are.
+using testsupport::buttonOf;
+using testsupport::buttonsOf;
+using testsupport::closeAllDialogs;
+using testsupport::fieldText;
+using testsupport::messageOf;
+using testsupport::numberOfOpenDialogs;
+using testsupport::openDialog;
+using testsupport::press;
+using testsupport::pressKey;
+using testsupport::titleOf;
+using testsupport::typeName;
 
 /** Finds a menu item by its text; a submenu's items are reached with its title first. */
 inline const juce::PopupMenu::Item* findItem (const juce::PopupMenu& menu, const juce::StringArray& path)
@@ -114,21 +48,45 @@ inline const juce::PopupMenu::Item* findItem (const juce::PopupMenu& menu, const
     return nullptr;
 }
 
-/** A menu bar on a temporary preset folder, with a lock of its own that gives up quickly. */
+/** Runs a menu item's action, as choosing the item does; a missing item or action fails the test
+    instead of crashing the whole binary. */
+inline void act (const juce::PopupMenu& menu, const juce::StringArray& path)
+{
+    const auto* item = findItem (menu, path);
+    ASSERT_NE (item, nullptr) << "no menu item " << path.joinIntoString (" > ");
+    ASSERT_TRUE (item->action != nullptr) << path.joinIntoString (" > ") << " has no action";
+    item->action();
+}
+
+/** A lock name of the test's own, so that a test never waits on a running Vantoro nor on another
+    test, with a short timeout. The lock file goes with it: declare it before whatever takes the
+    lock. */
+struct TestLocking : PresetFileAccess::Locking
+{
+    explicit TestLocking (const juce::String& prefix)
+        : Locking { prefix + "-" + juce::String (juce::Random::getSystemRandom().nextInt64()), 200 }
+    {
+    }
+
+    ~TestLocking()
+    {
+        // Where juce::InterProcessLock keeps its file on Linux.
+        const juce::File varTmp ("/var/tmp");
+        (varTmp.isDirectory() ? varTmp : juce::File ("/tmp")).getChildFile (name).deleteFile();
+    }
+
+    JUCE_DECLARE_NON_COPYABLE (TestLocking)
+};
+
+/** A menu bar on a temporary preset folder, with a lock of its own. */
 class MenuBarFixture : public ::testing::Test
 {
 protected:
-    static juce::String uniqueLockName()
-    {
-        return "VantoroPresetTest-" + juce::String (juce::Random::getSystemRandom().nextInt64());
-    }
-
     void TearDown() override
     {
         closeAllDialogs();
         bar.reset();
         runMessageLoop (10);
-        juce::File ("/var/tmp").getChildFile (locking.name).deleteFile();
     }
 
     juce::File folderFile() const { return temporary.get().getChildFile ("UserPresets"); }
@@ -144,10 +102,7 @@ protected:
     void choose (const juce::StringArray& path)
     {
         const auto menu = bar->buildPresetMenu();
-        const auto* item = findItem (menu, path);
-        ASSERT_NE (item, nullptr) << "no menu item " << path.joinIntoString (" > ");
-        ASSERT_TRUE (item->action != nullptr);
-        item->action();
+        ASSERT_NO_FATAL_FAILURE (act (menu, path));
         runMessageLoop();
     }
 
@@ -164,10 +119,7 @@ protected:
     juce::String proposedName()
     {
         choose ({ "Save Current as Preset" });
-        auto* dialog = openDialog();
-        const auto proposed = dialog != nullptr && dialog->getTextEditor ("presetName") != nullptr
-                                  ? dialog->getTextEditorContents ("presetName")
-                                  : juce::String ("(no save dialog)");
+        const auto proposed = fieldText ("presetName");
         press ("Cancel");
         return proposed;
     }
@@ -183,7 +135,7 @@ protected:
     }
 
     TemporaryFolder temporary;
-    PresetFileAccess::Locking locking { uniqueLockName(), 200 };
+    TestLocking locking { "VantoroPresetTest" };
     VantoroAudioProcessor processor;
     std::unique_ptr<MenuBar> bar = std::make_unique<MenuBar> (processor, folderFile(), locking);
 };

@@ -17,7 +17,7 @@ protected:
     {
         choose ({ from, "Rename" });
         ASSERT_EQ (titleOf (openDialog()), "Rename Preset");
-        ASSERT_EQ (openDialog()->getTextEditorContents ("newName"), from);
+        ASSERT_EQ (fieldText ("newName"), from);
         typeName ("newName", to);
         press ("Rename");
     }
@@ -76,7 +76,7 @@ TEST_F (RenameDeleteFlow, ARefusedNameReopensTheRenameDialogWithIt)
         ASSERT_EQ (titleOf (openDialog()), "Invalid Name") << name;
         press ("OK");
         ASSERT_EQ (titleOf (openDialog()), "Rename Preset") << name;
-        EXPECT_EQ (openDialog()->getTextEditorContents ("newName"), name) << name;
+        EXPECT_EQ (fieldText ("newName"), name) << name;
         press ("Cancel");
     }
     EXPECT_EQ (listedPresets(), juce::StringArray ({ "Dub Echo", "Tape" }));
@@ -87,7 +87,7 @@ TEST_F (RenameDeleteFlow, ARenameThatFailsIsNotConfirmed)
 {
     const auto menu = bar->buildPresetMenu();
     ASSERT_TRUE (presetFile ("Tape").deleteFile()); // gone since the menu was built
-    findItem (menu, { "Tape", "Rename" })->action();
+    ASSERT_NO_FATAL_FAILURE (act (menu, { "Tape", "Rename" }));
     typeName ("newName", "Old Tape");
     press ("Rename");
 
@@ -122,7 +122,7 @@ TEST_F (RenameDeleteFlow, ADeleteThatFailsIsNotConfirmed)
     // Replaced since the menu was built by something the file system will not simply remove.
     ASSERT_TRUE (presetFile ("Tape").deleteFile());
     ASSERT_TRUE (presetFile ("Tape").getChildFile ("inside").create());
-    findItem (menu, { "Tape", "Delete" })->action();
+    ASSERT_NO_FATAL_FAILURE (act (menu, { "Tape", "Delete" }));
     press ("Delete");
 
     ASSERT_EQ (titleOf (openDialog()), "Delete Failed");

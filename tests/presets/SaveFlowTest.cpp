@@ -5,7 +5,25 @@ using namespace presettest;
 
 namespace
 {
-using SaveFlow = MenuBarFixture;
+class SaveFlow : public MenuBarFixture
+{
+protected:
+    /** A save into a folder that cannot take it: the user is told, and the name stays pending. */
+    void expectTheSaveToFailAndKeepTheName()
+    {
+        saveAs ("Dub Echo");
+        ASSERT_EQ (titleOf (openDialog()), "Save Failed");
+        EXPECT_TRUE (messageOf (*openDialog()).contains ("\"Dub Echo\" could not be saved"));
+        EXPECT_TRUE (messageOf (*openDialog()).contains (folderFile().getFullPathName()));
+        press ("OK");
+        EXPECT_EQ (openDialog(), nullptr) << "no confirmation after a failure";
+        EXPECT_FALSE (presetFile ("Dub Echo").exists());
+
+        choose ({ "Save Current as Preset" });
+        EXPECT_EQ (fieldText ("presetName"), "Dub Echo") << "still pending";
+        press ("Cancel");
+    }
+};
 
 juce::StringArray presetFileNames (const juce::File& folder)
 {
@@ -71,7 +89,7 @@ TEST_F (SaveFlow, AnExistingNameAsksBeforeOverwriting)
     EXPECT_EQ (messageOf (*openDialog()), "A preset named \"Dub\" already exists. Overwrite it?");
     press ("Back");
     ASSERT_EQ (titleOf (openDialog()), "Save Preset");
-    EXPECT_EQ (openDialog()->getTextEditorContents ("presetName"), "Dub");
+    EXPECT_EQ (fieldText ("presetName"), "Dub");
     press ("Cancel");
     EXPECT_EQ (openDialog(), nullptr);
     EXPECT_EQ (PresetFile::read (presetFile ("Dub"), "Dub").preset.level, 9.0f) << "nothing written yet";
@@ -82,7 +100,7 @@ TEST_F (SaveFlow, AnExistingNameAsksBeforeOverwriting)
     pressKey (juce::KeyPress::escapeKey);
     EXPECT_EQ (openDialog(), nullptr);
     choose ({ "Save Current as Preset" });
-    EXPECT_EQ (openDialog()->getTextEditorContents ("presetName"), "Dub");
+    EXPECT_EQ (fieldText ("presetName"), "Dub");
     pressKey (juce::KeyPress::returnKey);
 
     press ("Overwrite");
@@ -107,7 +125,7 @@ TEST_F (SaveFlow, ARefusedNameWritesNothingAndReopensTheDialogWithIt)
         press ("OK");
 
         ASSERT_EQ (titleOf (openDialog()), "Save Preset") << name;
-        EXPECT_EQ (openDialog()->getTextEditorContents ("presetName"), name) << name;
+        EXPECT_EQ (fieldText ("presetName"), name) << name;
         press ("Cancel");
         EXPECT_EQ (openDialog(), nullptr) << name;
     }
@@ -116,51 +134,21 @@ TEST_F (SaveFlow, ARefusedNameWritesNothingAndReopensTheDialogWithIt)
     EXPECT_EQ (presetFileNames (temporary.get()), juce::StringArray ({ "UserPresets" })) << "nothing written beside the folder";
 }
 
-TEST_F (SaveFlow, AFailedWriteSaysSoAndKeepsTheName)
+TEST_F (SaveFlow, AFailedWriteIntoAReadOnlyFolderSaysSoAndKeepsTheName)
 {
-    struct Case
+    ASSERT_TRUE (folderFile().createDirectory());
+    ASSERT_TRUE (folderFile().setReadOnly (true));
+    const auto probe = folderFile().getChildFile ("probe");
+    if (probe.create().wasOk())
     {
-        const char* name;
-        std::function<bool()> breakFolder; // false: this machine cannot make the write fail that way
-    };
-    const Case cases[] = {
-        { "read-only folder", [this]
-          {
-              folderFile().createDirectory();
-              folderFile().setReadOnly (true);
-              const auto probe = folderFile().getChildFile ("probe");
-              const bool canStillWrite = probe.create().wasOk();
-              probe.deleteFile();
-              return ! canStillWrite; // the superuser writes anyway
-          } },
-        { "folder cannot be created", [this]
-          {
-              return folderFile().deleteRecursively() && folderFile().replaceWithText ("a file where the folder belongs");
-          } },
-    };
-
-    for (const auto& c : cases)
-    {
-        if (! c.breakFolder())
-        {
-            std::cout << "skipped on this machine: " << c.name << std::endl;
-            folderFile().setReadOnly (false);
-            continue;
-        }
-
-        saveAs ("Dub Echo");
-        ASSERT_EQ (titleOf (openDialog()), "Save Failed") << c.name;
-        EXPECT_TRUE (messageOf (*openDialog()).contains ("\"Dub Echo\" could not be saved")) << c.name;
-        EXPECT_TRUE (messageOf (*openDialog()).contains (folderFile().getFullPathName())) << c.name;
-        press ("OK");
-        EXPECT_EQ (openDialog(), nullptr) << c.name << ": no confirmation after a failure";
-        EXPECT_FALSE (presetFile ("Dub Echo").exists()) << c.name;
-
-        choose ({ "Save Current as Preset" });
-        EXPECT_EQ (openDialog()->getTextEditorContents ("presetName"), "Dub Echo") << c.name << ": still pending";
-        press ("Cancel");
-
-        folderFile().setReadOnly (false);
-        folderFile().deleteRecursively();
+        probe.deleteFile();
+        GTEST_SKIP() << "this user writes into a read-only folder anyway, as the superuser does";
     }
+    expectTheSaveToFailAndKeepTheName();
+}
+
+TEST_F (SaveFlow, AFailedWriteWhereTheFolderCannotBeCreatedSaysSoAndKeepsTheName)
+{
+    ASSERT_TRUE (folderFile().replaceWithText ("a file where the folder belongs"));
+    expectTheSaveToFailAndKeepTheName();
 }
