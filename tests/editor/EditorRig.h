@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/KeyboardFocus.h"
 #include "support/MessageLoop.h"
 #include "support/TemporaryFolder.h"
 
@@ -21,13 +22,7 @@ protected:
     {
         editor = std::make_unique<VantoroAudioProcessorEditor> (processor, userFiles.get());
         editor->setSize (1101, 540);
-        editor->addToDesktop (0);
-        editor->setVisible (true);
-        runMessageLoop();
-        editor->toFront (true);
-        editor->grabKeyboardFocus();
-        runMessageLoop();
-        EXPECT_TRUE (editor->hasKeyboardFocus (true));
+        EXPECT_TRUE (showWithKeyboardFocus (*editor));
         return editor->appGUI;
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/ImageComparison.h"
+#include "support/KeyboardFocus.h"
 #include "support/MessageLoop.h"
 #include "RecordingContext.h"
 
@@ -40,17 +41,11 @@ protected:
     }
 
     /** Puts the open panel in a window of its own with the keyboard focus, as a host's window
-        would have it: a popup menu closes at once when no window of the process has the focus. */
+        would have it. */
     void showOnDesktop()
     {
-        panel->addToDesktop (0);
-        panel->setVisible (true);
         panel->setWantsKeyboardFocus (true);
-        runMessageLoop();
-        panel->toFront (true);
-        panel->grabKeyboardFocus();
-        runMessageLoop();
-        ASSERT_TRUE (panel->hasKeyboardFocus (true));
+        ASSERT_TRUE (showWithKeyboardFocus (*panel));
     }
 
     VantoroAudioProcessor processor;

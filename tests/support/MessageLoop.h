@@ -2,6 +2,8 @@
 
 #include <juce_events/juce_events.h>
 
+#include <functional>
+
 namespace juce
 {
 // JUCE's own step of its message loop (Linux and Windows). The shared-code library is built
@@ -26,5 +28,19 @@ inline void runMessageLoop (int milliseconds = 30)
             return;
         juce::Thread::sleep (1);
     }
+}
+
+/** Runs the message loop until the condition holds, for as long as a busy machine may need;
+    true once it holds, false if it still does not after the timeout. */
+inline bool runMessageLoopUntil (const std::function<bool()>& condition, int timeoutMs = 5000)
+{
+    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
+    while (! condition())
+    {
+        if (juce::Time::getMillisecondCounter() >= end)
+            return false;
+        runMessageLoop (10);
+    }
+    return true;
 }
 } // namespace testsupport
