@@ -2,6 +2,7 @@
 // bit, while its delay line and filters run on, so unmuting brings the echoes straight back.
 
 #include "EngineRig.h"
+#include "support/Noise.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +24,7 @@ juce::AudioBuffer<float> noise (int channels, int numSamples)
 {
     juce::Random random (7);
     juce::AudioBuffer<float> buffer (channels, numSamples);
-    for (int c = 0; c < channels; ++c)
-        for (int i = 0; i < numSamples; ++i)
-            buffer.setSample (c, i, random.nextFloat() - 0.5f);
+    testsupport::fillWithNoise (buffer, random);
     return buffer;
 }
 

@@ -5,6 +5,7 @@
 #include "AudioThread.h"
 #include "PluginWindow.h"
 #include "support/MessageLoop.h"
+#include "support/Noise.h"
 
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -243,7 +244,7 @@ TEST_F (HostedVst3, ProcessesMonoNoiseToFiniteOutput)
 
     for (int block = 0; block < 200; ++block)
     {
-        fillWithNoise (buffer, random);
+        testsupport::fillWithNoise (buffer, random);
         plugin->processBlock (buffer, midi);
         ASSERT_TRUE (isFinite (buffer)) << "block " << block;
     }
