@@ -4,6 +4,7 @@
 
 #include "AudioThread.h"
 #include "PluginWindow.h"
+#include "engine/DefaultStateBlock.h"
 #include "support/MessageLoop.h"
 #include "support/Noise.h"
 
@@ -86,13 +87,6 @@ bool isWithinTheLimits (juce::Rectangle<int> size)
 {
     return size.getWidth() >= smallestSize.getWidth() && size.getWidth() <= largestSize.getWidth()
         && size.getHeight() >= smallestSize.getHeight() && size.getHeight() <= largestSize.getHeight();
-}
-
-juce::MemoryBlock hexBytes (const char* hex)
-{
-    juce::MemoryBlock bytes;
-    bytes.loadFromHexString (hex);
-    return bytes;
 }
 
 /** The bytes Vantoro itself saved, out of a hosted VST3's state. JUCE's host keeps the plug-in's
@@ -254,9 +248,7 @@ TEST_F (HostedVst3, ProcessesMonoNoiseToFiniteOutput)
 
 TEST_F (HostedVst3, StateRoundTripsBetweenInstances)
 {
-    const auto defaults = hexBytes ("0000003f 0000a041 00409c46 0000003f 0000003f 0000803e 0000803f 0000803f 0000803f"
-                                    "00 00 00 01 03000000 00409c46 0000a041 01");
-    ASSERT_EQ (defaults.getSize(), 53u);
+    const juce::MemoryBlock defaults (testsupport::defaultStateBlock, sizeof (testsupport::defaultStateBlock));
     EXPECT_EQ (vantoroBytesIn (hostStateOf (*plugin)), defaults);
 
     const auto changed = changedSettings();
