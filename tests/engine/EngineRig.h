@@ -4,6 +4,7 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include <cstring>
 #include <optional>
 
 namespace testsupport
@@ -111,5 +112,13 @@ inline Peak findPeak (const juce::AudioBuffer<float>& buffer, int channel, int f
 inline float maxMagnitude (const juce::AudioBuffer<float>& buffer, int channel, int from, int to)
 {
     return std::abs (findPeak (buffer, channel, from, to).value);
+}
+
+/** Whether a channel holds the same samples in both buffers, bit for bit, so that a -0 turned
+    into +0 counts as a change. */
+inline bool sameBits (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b, int channel)
+{
+    return a.getNumSamples() == b.getNumSamples()
+        && std::memcmp (a.getReadPointer (channel), b.getReadPointer (channel), sizeof (float) * (size_t) a.getNumSamples()) == 0;
 }
 } // namespace testsupport
