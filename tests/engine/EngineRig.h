@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/PluginProcessor.h"
+#include "support/BusLayouts.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
@@ -31,10 +32,7 @@ struct EngineRig
         : rate (sampleRate), channels (numChannels), block (blockSize)
     {
         const auto set = numChannels == 1 ? juce::AudioChannelSet::mono() : juce::AudioChannelSet::stereo();
-        juce::AudioProcessor::BusesLayout layout;
-        layout.inputBuses.add (set);
-        layout.outputBuses.add (set);
-        processor.setBusesLayout (layout);
+        processor.setBusesLayout (layoutOf (set, set));
     }
 
     /** Free-time mode with the filters wide open and unity echo gains. */

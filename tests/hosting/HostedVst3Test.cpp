@@ -5,6 +5,7 @@
 #include "AudioThread.h"
 #include "PluginWindow.h"
 #include "engine/DefaultStateBlock.h"
+#include "support/BusLayouts.h"
 #include "support/MessageLoop.h"
 #include "support/Noise.h"
 
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <functional>
 
+using testsupport::layoutOf;
 using testsupport::runMessageLoop;
 
 namespace
@@ -163,13 +165,6 @@ juce::MemoryBlock changedSettings()
     return bytes;
 }
 
-juce::AudioProcessor::BusesLayout layoutOf (const juce::AudioChannelSet& in, const juce::AudioChannelSet& out)
-{
-    juce::AudioProcessor::BusesLayout layout;
-    layout.inputBuses.add (in);
-    layout.outputBuses.add (out);
-    return layout;
-}
 } // namespace
 
 class HostedVst3 : public ::testing::Test
