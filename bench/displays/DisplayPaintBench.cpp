@@ -1,6 +1,7 @@
 // Paint cost of each display at the default editor's size (1101 x 540), into a software image as
 // the editor's repaint would. The editor repaints all four 60 times a second.
 
+#include "bench/support/Images.h"
 #include "displays/DelayDrawing.h"
 #include "displays/Drawing.h"
 #include "displays/EQDrawing.h"
@@ -20,8 +21,7 @@ void paintRepeatedly (benchmark::State& state, juce::Component& component)
 
     for (auto _ : state)
     {
-        juce::Graphics g (image);
-        component.paintEntireComponent (g, false);
+        benchsupport::paintWhole (component, image);
         benchmark::DoNotOptimize (image.getPixelAt (0, 0));
     }
 }

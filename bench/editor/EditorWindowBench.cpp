@@ -2,16 +2,20 @@
 // artwork still to decode and already decoded, and one animation tick (frameUpdate plus a
 // full repaint) at the default size on a 1080-pixel display and on a 1440-pixel one.
 
+#include "bench/support/Images.h"
 #include "editor/PluginEditor.h"
 
 #include <benchmark/benchmark.h>
 
+using benchsupport::paintWhole;
+
 namespace
 {
-void paintWhole (juce::Component& window, juce::Image& target)
+void openAndPaint (VantoroAudioProcessor& processor, juce::Image& target)
 {
-    juce::Graphics g (target);
-    window.paintEntireComponent (g, false);
+    VantoroAudioProcessorEditor editor (processor);
+    editor.setSize (target.getWidth(), target.getHeight());
+    paintWhole (editor, target);
 }
 
 void openEditor (benchmark::State& state, bool artworkDecoded)
@@ -19,18 +23,21 @@ void openEditor (benchmark::State& state, bool artworkDecoded)
     VantoroAudioProcessor processor;
     juce::Image target (juce::Image::ARGB, 1101, 540, true);
 
+    // A window opened and closed before the timing leaves the artwork decoded in the image
+    // cache, so that the first timed opening finds it there like all the others.
+    if (artworkDecoded)
+        openAndPaint (processor, target);
+
     for (auto _ : state)
     {
         if (! artworkDecoded)
         {
             state.PauseTiming();
-            juce::ImageCache::releaseUnusedImages();
+            benchsupport::forgetDecodedImages();
             state.ResumeTiming();
         }
 
-        VantoroAudioProcessorEditor editor (processor);
-        editor.setSize (target.getWidth(), target.getHeight());
-        paintWhole (editor, target);
+        openAndPaint (processor, target);
         benchmark::ClobberMemory();
     }
 }

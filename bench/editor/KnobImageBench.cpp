@@ -1,19 +1,16 @@
 // How long the artwork takes to decode and a knob to draw: the editor decodes everything
 // when it opens, so this is the cost of opening the window.
 
+#include "bench/support/Images.h"
 #include "editor/KnobImage.h"
 #include "resources/EmbeddedImages.h"
 
 #include <benchmark/benchmark.h>
 
+using benchsupport::forgetDecodedImages;
+
 namespace
 {
-/** Drops every decoded image nobody holds, so the next load decodes again. */
-void forgetDecodedImages()
-{
-    juce::ImageCache::releaseUnusedImages();
-}
-
 void firstKnobImage (benchmark::State& state)
 {
     for (auto _ : state)

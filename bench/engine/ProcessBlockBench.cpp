@@ -3,6 +3,7 @@
 // few nanoseconds per block and is included in the figures.
 
 #include "engine/EngineRig.h"
+#include "support/Noise.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,9 +22,7 @@ void processBlock (benchmark::State& state)
 
     juce::Random random (5);
     juce::AudioBuffer<float> source (channels, blockSize), buffer (channels, blockSize);
-    for (int c = 0; c < channels; ++c)
-        for (int i = 0; i < blockSize; ++i)
-            source.setSample (c, i, random.nextFloat() - 0.5f);
+    testsupport::fillWithNoise (source, random);
     juce::MidiBuffer midi;
 
     for (auto _ : state)

@@ -15,7 +15,6 @@
 #include <climits>
 #include <cstring>
 #include <functional>
-#include <iterator>
 #include <limits>
 
 namespace
@@ -162,16 +161,24 @@ void expectNothingBlank (const Pictures& drawn, const juce::String& label)
 
 void expectSamePictures (const Pictures& drawn, const Pictures& expected, const juce::String& label)
 {
-    const std::pair<const juce::Image*, const juce::Image*> pairs[] = {
-        { &drawn.face, &expected.face }, { &drawn.eq, &expected.eq }, { &drawn.echoes, &expected.echoes }, { &drawn.width, &expected.width }
+    struct Comparison
+    {
+        const char* name;
+        const juce::Image& drawn;
+        const juce::Image& expected;
     };
-    const char* names[] = { "face", "eq", "echoes", "width" };
+    const Comparison comparisons[] = {
+        { "face", drawn.face, expected.face },
+        { "eq", drawn.eq, expected.eq },
+        { "echoes", drawn.echoes, expected.echoes },
+        { "width", drawn.width, expected.width },
+    };
 
-    for (size_t i = 0; i < std::size (pairs); ++i)
-        EXPECT_EQ (countDifferingPixels (*pairs[i].first, *pairs[i].second), 0)
-            << names[i] << " differs from the in-range settings: see "
-            << testsupport::writePng (*pairs[i].first, label + "-" + names[i]).getFullPathName() << " and "
-            << testsupport::writePng (*pairs[i].second, label + "-" + names[i] + "-expected").getFullPathName();
+    for (const auto& c : comparisons)
+        EXPECT_EQ (countDifferingPixels (c.drawn, c.expected), 0)
+            << c.name << " differs from the in-range settings: see "
+            << testsupport::writePng (c.drawn, label + "-" + c.name).getFullPathName() << " and "
+            << testsupport::writePng (c.expected, label + "-" + c.name + "-expected").getFullPathName();
 }
 
 class DamagedSettings : public ::testing::TestWithParam<DamageCase>

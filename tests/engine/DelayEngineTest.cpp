@@ -6,6 +6,7 @@
 using testsupport::EngineRig;
 using testsupport::findPeak;
 using testsupport::maxMagnitude;
+using testsupport::sameBits;
 
 namespace
 {
@@ -263,7 +264,7 @@ TEST (DelayEngine, EffectOffPassesAudioUntouchedAndFreezesTheLine)
         const auto input = noise (channels, 777, random, 0.5f);
         const auto output = rig.run (input);
         for (int c = 0; c < channels; ++c)
-            EXPECT_EQ (std::memcmp (input.getReadPointer (c), output.getReadPointer (c), sizeof (float) * 777), 0);
+            EXPECT_TRUE (sameBits (input, output, c)) << "channel " << c;
         EXPECT_EQ (rig.processor.getWritePosition(), position);
     }
 }
@@ -285,7 +286,7 @@ TEST (DelayEngine, EmptyBuffersAndExtraChannels)
     const auto before = wide;
     rig.processor.processBlock (wide, midi);
     for (int c = 2; c < 4; ++c)
-        EXPECT_EQ (std::memcmp (before.getReadPointer (c), wide.getReadPointer (c), sizeof (float) * 64), 0) << "channel " << c;
+        EXPECT_TRUE (sameBits (before, wide, c)) << "channel " << c;
     EXPECT_EQ (rig.processor.getWritePosition(), 64);
 }
 

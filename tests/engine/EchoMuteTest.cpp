@@ -2,10 +2,12 @@
 // bit, while its delay line and filters run on, so unmuting brings the echoes straight back.
 
 #include "EngineRig.h"
+#include "support/Noise.h"
 
 #include <gtest/gtest.h>
 
 using testsupport::EngineRig;
+using testsupport::sameBits;
 
 namespace
 {
@@ -23,9 +25,7 @@ juce::AudioBuffer<float> noise (int channels, int numSamples)
 {
     juce::Random random (7);
     juce::AudioBuffer<float> buffer (channels, numSamples);
-    for (int c = 0; c < channels; ++c)
-        for (int i = 0; i < numSamples; ++i)
-            buffer.setSample (c, i, random.nextFloat() - 0.5f);
+    testsupport::fillWithNoise (buffer, random);
     return buffer;
 }
 
@@ -46,12 +46,6 @@ juce::AudioBuffer<float> part (const juce::AudioBuffer<float>& buffer, int from,
     for (int c = 0; c < buffer.getNumChannels(); ++c)
         result.copyFrom (c, 0, buffer, c, from, to - from);
     return result;
-}
-
-/** Bit-for-bit equality, so that a -0 turned into +0 counts as a change. */
-bool sameChannel (const juce::AudioBuffer<float>& a, int channelA, const juce::AudioBuffer<float>& b, int channelB)
-{
-    return std::memcmp (a.getReadPointer (channelA), b.getReadPointer (channelB), sizeof (float) * (size_t) a.getNumSamples()) == 0;
 }
 
 class EchoMute : public ::testing::TestWithParam<MuteCase>
@@ -77,8 +71,8 @@ TEST_P (EchoMute, AMutedSideCarriesItsInputAloneAndTheOtherSideIsUnchanged)
         // On a mono bus the one echo is the left one.
         const bool muted = channel == 0 ? c.leftMuted : c.rightMuted;
         const auto& expected = muted ? input : unmuted;
-        EXPECT_TRUE (sameChannel (output, channel, expected, channel)) << "channel " << channel << (muted ? " (muted)" : "");
-        EXPECT_FALSE (sameChannel (unmuted, channel, input, channel)) << "the rig must produce echoes on channel " << channel;
+        EXPECT_TRUE (sameBits (output, expected, channel)) << "channel " << channel << (muted ? " (muted)" : "");
+        EXPECT_FALSE (sameBits (unmuted, input, channel)) << "the rig must produce echoes on channel " << channel;
     }
 }
 
@@ -101,7 +95,7 @@ TEST_P (EchoMute, UnmutingBringsTheEchoesBackAsIfNeverMuted)
     const auto expected = part (unmuted, unmuteAt, input.getNumSamples());
 
     for (int channel = 0; channel < c.channels; ++channel)
-        EXPECT_TRUE (sameChannel (afterUnmute, channel, expected, channel)) << "channel " << channel;
+        EXPECT_TRUE (sameBits (afterUnmute, expected, channel)) << "channel " << channel;
 }
 
 INSTANTIATE_TEST_SUITE_P (Buses, EchoMute,

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/PluginProcessor.h"
+#include "support/BusLayouts.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include <cstring>
 #include <optional>
 
 namespace testsupport
@@ -30,10 +32,7 @@ struct EngineRig
         : rate (sampleRate), channels (numChannels), block (blockSize)
     {
         const auto set = numChannels == 1 ? juce::AudioChannelSet::mono() : juce::AudioChannelSet::stereo();
-        juce::AudioProcessor::BusesLayout layout;
-        layout.inputBuses.add (set);
-        layout.outputBuses.add (set);
-        processor.setBusesLayout (layout);
+        processor.setBusesLayout (layoutOf (set, set));
     }
 
     /** Free-time mode with the filters wide open and unity echo gains. */
@@ -111,5 +110,13 @@ inline Peak findPeak (const juce::AudioBuffer<float>& buffer, int channel, int f
 inline float maxMagnitude (const juce::AudioBuffer<float>& buffer, int channel, int from, int to)
 {
     return std::abs (findPeak (buffer, channel, from, to).value);
+}
+
+/** Whether a channel holds the same samples in both buffers, bit for bit, so that a -0 turned
+    into +0 counts as a change. */
+inline bool sameBits (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b, int channel)
+{
+    return a.getNumSamples() == b.getNumSamples()
+        && std::memcmp (a.getReadPointer (channel), b.getReadPointer (channel), sizeof (float) * (size_t) a.getNumSamples()) == 0;
 }
 } // namespace testsupport

@@ -8,6 +8,7 @@
 using testsupport::EngineRig;
 using testsupport::findPeak;
 using testsupport::maxMagnitude;
+using testsupport::sameBits;
 
 namespace
 {
@@ -131,7 +132,7 @@ TEST (EngineSafety, RestoredCutoffsReachTheFilters)
     const auto a = expected.run (input);
     const auto b = restored.run (input);
     for (int c = 0; c < 2; ++c)
-        EXPECT_EQ (std::memcmp (a.getReadPointer (c), b.getReadPointer (c), sizeof (float) * 4800), 0) << c;
+        EXPECT_TRUE (sameBits (a, b, c)) << c;
 }
 
 TEST (EngineSafety, ClearRequestSilencesTheLinesFromTheNextBlock)

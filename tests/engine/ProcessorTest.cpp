@@ -1,4 +1,5 @@
 #include "engine/PluginProcessor.h"
+#include "support/BusLayouts.h"
 
 #include <gtest/gtest.h>
 
@@ -69,13 +70,8 @@ TEST (Processor, AcceptsOnlyMatchingMonoOrStereoBuses)
 
     VantoroAudioProcessor p;
     for (const auto& c : cases)
-    {
-        juce::AudioProcessor::BusesLayout layout;
-        layout.inputBuses.add (c.in);
-        layout.outputBuses.add (c.out);
-        EXPECT_EQ (p.checkBusesLayoutSupported (layout), c.accepted)
+        EXPECT_EQ (p.checkBusesLayoutSupported (testsupport::layoutOf (c.in, c.out)), c.accepted)
             << c.in.getDescription() << " -> " << c.out.getDescription();
-    }
 }
 
 TEST (Processor, PrepareSizesTwoSecondLinesAtAnyRate)

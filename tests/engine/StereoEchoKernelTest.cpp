@@ -46,16 +46,31 @@ std::vector<float> noise (size_t size, juce::Random& random)
         x = random.nextFloat() - 0.5f;
     return v;
 }
+
+// The write stretch sits low enough in the line that the furthest read ahead (300) still ends
+// inside it, as the engine never hands the kernel a stretch that wraps.
+constexpr int count = 203, lineLength = 1000, writeIndex = 400;
+constexpr int readLags[] = { 0, 1, 2, 3, 4, 5, 64, -7, -300 };
+
+constexpr bool everyReadStaysInTheLine()
+{
+    for (const int readLag : readLags)
+    {
+        const int readIndex = writeIndex - readLag;
+        if (readIndex < 0 || readIndex + count > lineLength || writeIndex + count > lineLength)
+            return false;
+    }
+    return true;
+}
+
+static_assert (everyReadStaysInTheLine(), "a read lag leaves the line");
 } // namespace
 
 TEST (StereoEchoKernel, MatchesThePlainLoopAtEveryReadDistance)
 {
-    // The write stretch sits low enough in the line that the furthest read ahead (300) still ends
-    // inside it, as the engine never hands the kernel a stretch that wraps.
-    constexpr int count = 203, lineLength = 1000, writeIndex = 400;
     juce::Random random (11);
 
-    for (const int readLag : { 0, 1, 2, 3, 4, 5, 64, -7, -300 })
+    for (const int readLag : readLags)
         for (const bool pingPong : { false, true })
             for (const float width : { 0.3f, 0.0f })
             {
@@ -69,7 +84,6 @@ TEST (StereoEchoKernel, MatchesThePlainLoopAtEveryReadDistance)
                 StereoEchoKernel kernel { 0.35f, 0.8f, 0.7f, 0.9f, 0.6f, { 0.05f, 0.05f }, { 0.6f, 0.6f }, {}, {}, &widthSetting };
 
                 const int readIndex = writeIndex - readLag;
-                ASSERT_TRUE (readIndex >= 0 && readIndex + count <= lineLength && writeIndex + count <= lineLength) << "lag " << readLag << " leaves the line";
                 plain.run (pingPong, theirs.data(), theirs.data() + count, theirsLine.data(), theirsLine.data() + lineLength, writeIndex, readIndex, count);
                 float* l = ours.data();
                 float* r = ours.data() + count;

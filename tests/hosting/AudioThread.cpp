@@ -1,4 +1,5 @@
 #include "AudioThread.h"
+#include "support/Noise.h"
 
 #include <chrono>
 #include <cmath>
@@ -25,7 +26,7 @@ void AudioThread::run()
 
     while (keepRunning)
     {
-        fillWithNoise (buffer, random);
+        testsupport::fillWithNoise (buffer, random);
         plugin.processBlock (buffer, midi);
 
         if (! isFinite (buffer))
@@ -35,13 +36,6 @@ void AudioThread::run()
         // A real device leaves gaps between blocks; without them this thread would take a core.
         std::this_thread::sleep_for (std::chrono::milliseconds (1));
     }
-}
-
-void fillWithNoise (juce::AudioBuffer<float>& buffer, juce::Random& random)
-{
-    for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
-        for (int i = 0; i < buffer.getNumSamples(); ++i)
-            buffer.setSample (channel, i, random.nextFloat() - 0.5f);
 }
 
 bool isFinite (const juce::AudioBuffer<float>& buffer)

@@ -31,7 +31,4 @@ private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AudioThread)
 };
 
-/** Fills every channel with white noise at half of full scale. */
-void fillWithNoise (juce::AudioBuffer<float>&, juce::Random&);
-
 bool isFinite (const juce::AudioBuffer<float>&);

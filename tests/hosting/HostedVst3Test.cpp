@@ -4,7 +4,10 @@
 
 #include "AudioThread.h"
 #include "PluginWindow.h"
+#include "engine/DefaultStateBlock.h"
+#include "support/BusLayouts.h"
 #include "support/MessageLoop.h"
+#include "support/Noise.h"
 
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -13,6 +16,7 @@
 #include <cstring>
 #include <functional>
 
+using testsupport::layoutOf;
 using testsupport::runMessageLoop;
 
 namespace
@@ -85,13 +89,6 @@ bool isWithinTheLimits (juce::Rectangle<int> size)
 {
     return size.getWidth() >= smallestSize.getWidth() && size.getWidth() <= largestSize.getWidth()
         && size.getHeight() >= smallestSize.getHeight() && size.getHeight() <= largestSize.getHeight();
-}
-
-juce::MemoryBlock hexBytes (const char* hex)
-{
-    juce::MemoryBlock bytes;
-    bytes.loadFromHexString (hex);
-    return bytes;
 }
 
 /** The bytes Vantoro itself saved, out of a hosted VST3's state. JUCE's host keeps the plug-in's
@@ -168,13 +165,6 @@ juce::MemoryBlock changedSettings()
     return bytes;
 }
 
-juce::AudioProcessor::BusesLayout layoutOf (const juce::AudioChannelSet& in, const juce::AudioChannelSet& out)
-{
-    juce::AudioProcessor::BusesLayout layout;
-    layout.inputBuses.add (in);
-    layout.outputBuses.add (out);
-    return layout;
-}
 } // namespace
 
 class HostedVst3 : public ::testing::Test
@@ -243,7 +233,7 @@ TEST_F (HostedVst3, ProcessesMonoNoiseToFiniteOutput)
 
     for (int block = 0; block < 200; ++block)
     {
-        fillWithNoise (buffer, random);
+        testsupport::fillWithNoise (buffer, random);
         plugin->processBlock (buffer, midi);
         ASSERT_TRUE (isFinite (buffer)) << "block " << block;
     }
@@ -253,9 +243,7 @@ TEST_F (HostedVst3, ProcessesMonoNoiseToFiniteOutput)
 
 TEST_F (HostedVst3, StateRoundTripsBetweenInstances)
 {
-    const auto defaults = hexBytes ("0000003f 0000a041 00409c46 0000003f 0000003f 0000803e 0000803f 0000803f 0000803f"
-                                    "00 00 00 01 03000000 00409c46 0000a041 01");
-    ASSERT_EQ (defaults.getSize(), 53u);
+    const juce::MemoryBlock defaults (testsupport::defaultStateBlock, sizeof (testsupport::defaultStateBlock));
     EXPECT_EQ (vantoroBytesIn (hostStateOf (*plugin)), defaults);
 
     const auto changed = changedSettings();

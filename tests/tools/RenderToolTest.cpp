@@ -56,6 +56,27 @@ protected:
         return buffer;
     }
 
+    struct Rendered
+    {
+        RunResult run;
+        juce::AudioBuffer<float> audio; // empty when the tool failed
+        bool isFloat32 = false;
+    };
+
+    /** Writes an impulse file (name.wav) and renders it into name-out.wav with the given options. */
+    Rendered renderImpulse (const juce::String& name, int channels, int length, const juce::StringArray& options)
+    {
+        const auto input = writeImpulse (name + ".wav", channels, length);
+        const auto output = folder.getChildFile (name + "-out.wav");
+        juce::StringArray args { input.getFullPathName(), output.getFullPathName() };
+        args.addArray (options);
+
+        Rendered rendered { runRender (args), {} };
+        if (rendered.run.exitCode == 0)
+            rendered.audio = read (output, rendered.isFloat32);
+        return rendered;
+    }
+
     static int peakAfter (const juce::AudioBuffer<float>& buffer, int channel, int from)
     {
         int best = from;
@@ -90,51 +111,35 @@ TEST_F (RenderTool, RendersEchoesIntoAFloatWav)
 
     for (const auto& c : cases)
     {
-        const auto input = writeImpulse (juce::String (c.name) + ".wav", c.channels, c.inputLength);
-        const auto output = folder.getChildFile (juce::String (c.name) + "-out.wav");
-        juce::StringArray args { input.getFullPathName(), output.getFullPathName() };
-        args.addArray (c.options);
+        const auto rendered = renderImpulse (c.name, c.channels, c.inputLength, c.options);
+        ASSERT_EQ (rendered.run.exitCode, 0) << c.name << ": " << rendered.run.output;
 
-        const auto run = runRender (args);
-        ASSERT_EQ (run.exitCode, 0) << c.name << ": " << run.output;
-
-        bool isFloat32 = false;
-        const auto rendered = read (output, isFloat32);
-        EXPECT_TRUE (isFloat32) << c.name;
-        EXPECT_EQ (rendered.getNumChannels(), c.channels) << c.name;
-        EXPECT_EQ (rendered.getNumSamples(), c.expectedLength) << c.name;
-        EXPECT_EQ (peakAfter (rendered, 0, 100), c.expectedEcho) << c.name;
+        EXPECT_TRUE (rendered.isFloat32) << c.name;
+        EXPECT_EQ (rendered.audio.getNumChannels(), c.channels) << c.name;
+        EXPECT_EQ (rendered.audio.getNumSamples(), c.expectedLength) << c.name;
+        EXPECT_EQ (peakAfter (rendered.audio, 0, 100), c.expectedEcho) << c.name;
     }
 }
 
 TEST_F (RenderTool, EffectOffCopiesTheInput)
 {
-    const auto input = writeImpulse ("in.wav", 2, 2000);
-    const auto output = folder.getChildFile ("out.wav");
-    ASSERT_EQ (runRender ({ input.getFullPathName(), output.getFullPathName(), "--set", "EffectOn=off" }).exitCode, 0);
+    const auto rendered = renderImpulse ("in", 2, 2000, { "--set", "EffectOn=off" });
+    ASSERT_EQ (rendered.run.exitCode, 0) << rendered.run.output;
 
-    bool isFloat32 = false;
-    const auto rendered = read (output, isFloat32);
-    ASSERT_EQ (rendered.getNumSamples(), 2000);
-    EXPECT_FLOAT_EQ (rendered.getSample (0, 0), 0.5f);
-    EXPECT_EQ (rendered.getMagnitude (0, 1, 1999), 0.0f);
+    ASSERT_EQ (rendered.audio.getNumSamples(), 2000);
+    EXPECT_FLOAT_EQ (rendered.audio.getSample (0, 0), 0.5f);
+    EXPECT_EQ (rendered.audio.getMagnitude (0, 1, 1999), 0.0f);
 }
 
 TEST_F (RenderTool, MutedSideKeepsOnlyItsInput)
 {
-    const auto input = writeImpulse ("in.wav", 2, 12000);
-    const auto output = folder.getChildFile ("out.wav");
-    ASSERT_EQ (runRender ({ input.getFullPathName(), output.getFullPathName(), "--set", "InBpmMode=false", "--set", "Time=100",
-                            "--set", "LeftMuted=true" })
-                   .exitCode,
-               0);
+    const auto rendered = renderImpulse ("in", 2, 12000, { "--set", "InBpmMode=false", "--set", "Time=100", "--set", "LeftMuted=true" });
+    ASSERT_EQ (rendered.run.exitCode, 0) << rendered.run.output;
 
-    bool isFloat32 = false;
-    const auto rendered = read (output, isFloat32);
-    ASSERT_EQ (rendered.getNumSamples(), 12000);
-    EXPECT_FLOAT_EQ (rendered.getSample (0, 0), 0.5f);
-    EXPECT_EQ (rendered.getMagnitude (0, 1, 11999), 0.0f) << "the muted left side carries no echo";
-    EXPECT_EQ (peakAfter (rendered, 1, 100), 4800) << "the right side still echoes";
+    ASSERT_EQ (rendered.audio.getNumSamples(), 12000);
+    EXPECT_FLOAT_EQ (rendered.audio.getSample (0, 0), 0.5f);
+    EXPECT_EQ (rendered.audio.getMagnitude (0, 1, 11999), 0.0f) << "the muted left side carries no echo";
+    EXPECT_EQ (peakAfter (rendered.audio, 1, 100), 4800) << "the right side still echoes";
 }
 
 // Every mistake gets one line on stderr, exit code 2, and no output file at all.

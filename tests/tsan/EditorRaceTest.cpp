@@ -1,11 +1,13 @@
 // Editor-style actions and host state calls race a running audio thread. Built with
 // ThreadSanitizer, which ends the run with an error at the first data race it sees.
 
+#include "BusyAudioThread.h"
 #include "engine/EngineRig.h"
 #include "engine/TempoSync.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 #if ! defined(__SANITIZE_THREAD__)
@@ -28,27 +30,12 @@ TEST (EditorRaces, EditorAndHostCallsAgainstProcessing)
     processor.setPlayHead (&head);
     processor.prepareToPlay (48000.0, 128);
 
-    std::atomic<bool> running { true };
-    std::atomic<int> blocks { 0 };
-
-    std::thread audio ([&]
-                       {
-                           juce::AudioBuffer<float> buffer (2, 128);
-                           juce::MidiBuffer midi;
-                           juce::Random random (1);
-                           while (running.load())
-                           {
-                               for (int c = 0; c < 2; ++c)
-                                   for (int i = 0; i < 128; ++i)
-                                       buffer.setSample (c, i, random.nextFloat() - 0.5f);
-                               processor.processBlock (buffer, midi);
-                               blocks.fetch_add (1);
-                           }
-                       });
+    BusyAudioThread audio (processor, 1);
+    std::atomic<bool> hostRunning { true };
 
     std::thread host ([&]
                       {
-                          while (running.load())
+                          while (hostRunning.load())
                           {
                               juce::MemoryBlock state;
                               processor.getStateInformation (state);
@@ -56,7 +43,7 @@ TEST (EditorRaces, EditorAndHostCallsAgainstProcessing)
                           }
                       });
 
-    for (int i = 0; i < minimumEditorRounds || blocks.load() < minimumBlocks; ++i)
+    for (int i = 0; i < minimumEditorRounds || audio.blocksProcessed() < minimumBlocks; ++i)
     {
         processor.HighPass = (float) (20 + i % 2000);
         processor.LowPass = (float) (20000 - i % 15000);
@@ -77,8 +64,8 @@ TEST (EditorRaces, EditorAndHostCallsAgainstProcessing)
         std::this_thread::yield();
     }
 
-    running = false;
+    hostRunning = false;
     host.join();
-    audio.join();
-    EXPECT_GE (blocks.load(), minimumBlocks);
+    // Nothing to expect here: the loop ends only after minimumBlocks blocks, and the check is
+    // ThreadSanitizer's, which fails the run at the first race (halt_on_error in the test's environment).
 }

@@ -2,6 +2,7 @@
 // the animation and its paints), against a running audio thread. Built with ThreadSanitizer,
 // which ends the run with an error at the first data race it sees.
 
+#include "BusyAudioThread.h"
 #include "engine/EngineRig.h"
 #include "editor/AppGUI.h"
 #include "presets/FactoryPresets.h"
@@ -9,8 +10,6 @@
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <thread>
 
 #if ! defined(__SANITIZE_THREAD__)
  #error "this suite only means something under -fsanitize=thread"
@@ -21,45 +20,6 @@ namespace
 // Enough rounds that the audio thread runs many blocks through every kind of change.
 constexpr int minimumPanelRounds = 1500;
 constexpr int minimumBlocks = 1500;
-
-/** Processes noise in blocks on a thread of its own until destroyed. */
-class AudioThread
-{
-public:
-    explicit AudioThread (VantoroAudioProcessor& p)
-        : processor (p), thread ([this] { run(); })
-    {
-    }
-
-    ~AudioThread()
-    {
-        running = false;
-        thread.join();
-    }
-
-    int blocksProcessed() const { return blocks.load(); }
-
-private:
-    void run()
-    {
-        juce::AudioBuffer<float> buffer (2, 128);
-        juce::MidiBuffer midi;
-        juce::Random random (3);
-        while (running.load())
-        {
-            for (int c = 0; c < 2; ++c)
-                for (int i = 0; i < 128; ++i)
-                    buffer.setSample (c, i, random.nextFloat() - 0.5f);
-            processor.processBlock (buffer, midi);
-            blocks.fetch_add (1);
-        }
-    }
-
-    VantoroAudioProcessor& processor;
-    std::atomic<bool> running { true };
-    std::atomic<int> blocks { 0 };
-    std::thread thread;
-};
 } // namespace
 
 TEST (EditorRaces, ThePanelAgainstProcessing)
@@ -77,7 +37,7 @@ TEST (EditorRaces, ThePanelAgainstProcessing)
     juce::Image picture (juce::Image::ARGB, 1101, 540, true);
     const auto presets = FactoryPresets::make();
 
-    AudioThread audio (processor);
+    BusyAudioThread audio (processor, 3);
 
     for (int i = 0; i < minimumPanelRounds || audio.blocksProcessed() < minimumBlocks; ++i)
     {
@@ -108,6 +68,6 @@ TEST (EditorRaces, ThePanelAgainstProcessing)
         }
         testsupport::runMessageLoop (0);
     }
-
-    EXPECT_GE (audio.blocksProcessed(), minimumBlocks);
+    // Nothing to expect here: the loop ends only after minimumBlocks blocks, and the check is
+    // ThreadSanitizer's, which fails the run at the first race (halt_on_error in the test's environment).
 }
