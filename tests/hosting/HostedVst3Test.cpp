@@ -14,10 +14,10 @@
 
 #include <cmath>
 #include <cstring>
-#include <functional>
 
 using testsupport::layoutOf;
 using testsupport::runMessageLoop;
+using testsupport::runMessageLoopUntil;
 
 namespace
 {
@@ -46,22 +46,6 @@ std::unique_ptr<juce::AudioPluginInstance> loadVantoro (juce::String& error)
     }
 
     return formats.createPluginInstance (*found[0], AudioThread::sampleRate, AudioThread::blockSize, error);
-}
-
-/** Runs the message loop until the condition holds or the time is up; says whether it held. */
-bool runMessageLoopUntil (const std::function<bool()>& condition, int timeoutMs = 5000)
-{
-    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
-
-    while (! condition())
-    {
-        if (juce::Time::getMillisecondCounter() > end)
-            return false;
-
-        runMessageLoop (10);
-    }
-
-    return true;
 }
 
 /** The window's first size: half the height of the primary display's user area at the fixed
