@@ -1,4 +1,4 @@
-# vantoro_use_gui_test_main (target): gives a GoogleTest program that creates components the
+# vantoro_use_gui_test_main (target): gives a GoogleTest program that creates components a
 # main() that keeps JUCE's message manager alive, and the window-manager atoms a bare X server
 # lacks (BareXServer.cpp). The test tree and the ThreadSanitizer tree both use it.
 find_package(X11 REQUIRED)
