@@ -2,6 +2,8 @@
 BUILD_DIR ?= build
 TSAN_DIR  ?= build-tsan
 ASAN_DIR  ?= build-asan
+FUZZ_DIR  ?= build-fuzz
+FUZZ_SECONDS ?= 180
 JOBS      ?= $(shell nproc)
 CONFIG    := -G Ninja -DCMAKE_BUILD_TYPE=Release
 # The sanitizer trees choose their own optimisation (cmake/Sanitizers.cmake), which a Release
@@ -9,7 +11,7 @@ CONFIG    := -G Ninja -DCMAKE_BUILD_TYPE=Release
 SANITIZED := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTORO_ARTWORK_FROM=$(abspath $(BUILD_DIR))/artwork
 ARTEFACTS := $(BUILD_DIR)/Vantoro_artefacts/Release
 
-.PHONY: run test deps build install tsan asan bench
+.PHONY: run test deps build install tsan asan fuzzers fuzz bench
 
 deps:
 	@tools/install-deps.sh
@@ -26,6 +28,10 @@ $(TSAN_DIR)/configured: Makefile | deps
 
 $(ASAN_DIR)/configured: Makefile | deps
 	cmake -S . -B $(ASAN_DIR) $(SANITIZED) -DVANTORO_ASAN=ON
+	@touch $@
+
+$(FUZZ_DIR)/configured: Makefile | deps
+	cmake -S . -B $(FUZZ_DIR) $(SANITIZED) -DVANTORO_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 	@touch $@
 
 build: deps $(BUILD_DIR)/configured
@@ -50,10 +56,20 @@ tsan: build $(TSAN_DIR)/configured
 asan: build $(ASAN_DIR)/configured
 	@cmake --build $(ASAN_DIR) --parallel $(JOBS)
 
-test: build tsan asan
+# The fuzz targets: clang's libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer.
+fuzzers: build $(FUZZ_DIR)/configured
+	@cmake --build $(FUZZ_DIR) --parallel $(JOBS) --target vantoro-fuzzers
+
+# Every fuzz target for FUZZ_SECONDS each. What they learn stays in $(FUZZ_DIR)/fuzz-corpus, so
+# a later run goes on from there; whatever they find is written to $(FUZZ_DIR)/findings.
+fuzz: fuzzers
+	@$(FUZZ_DIR)/fuzz-all.sh $(FUZZ_SECONDS)
+
+test: build tsan asan fuzzers
 	cd $(BUILD_DIR) && xvfb-run -a ctest --output-on-failure --timeout 900
 	cd $(TSAN_DIR) && xvfb-run -a ctest --output-on-failure --timeout 900
 	cd $(ASAN_DIR) && xvfb-run -a ctest --output-on-failure --timeout 900
+	cd $(FUZZ_DIR) && ctest --output-on-failure --timeout 900
 
 bench: build
 	$(BUILD_DIR)/bench/engine/vantoro-engine-bench

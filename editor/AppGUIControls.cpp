@@ -7,6 +7,7 @@
 #include "editor/FrequencyPicture.h"
 #include "editor/IfAlive.h"
 #include "editor/KnobRanges.h"
+#include "editor/TypedValue.h"
 #include "engine/TempoSync.h"
 #include "presets/PresetSettings.h"
 
@@ -14,14 +15,6 @@
 
 namespace
 {
-/** The number a value label holds, kept to the label's range: text without a leading number
-    reads as 0, so as the range's low end when 0 lies below it. */
-float typedValue (const juce::Label& label, float lowest, float highest)
-{
-    const auto value = (float) label.getText().trim().getDoubleValue();
-    return std::isnan (value) ? lowest : juce::jlimit (lowest, highest, value);
-}
-
 /** The note table's entry a tempo knob value points at, or -1 when it points at none. */
 int notePosition (double knobValue)
 {
@@ -150,7 +143,7 @@ void AppGUI::installTypedValueActions()
     {
         rule.label.onTextChange = [this, rule]
         {
-            const auto x = typedValue (rule.label, rule.lowest, rule.highest);
+            const auto x = typedValue (rule.label.getText(), rule.lowest, rule.highest);
             const auto knobValue = x / rule.perKnobUnit;
             rule.setting = x / rule.perSettingUnit;
             rule.knob.setValue (knobValue);

@@ -2,7 +2,6 @@
 
 #include "editor/IfAlive.h"
 #include "presets/PresetFile.h"
-#include "presets/PresetName.h"
 
 MenuBar::MenuBar (VantoroAudioProcessor& p, juce::File folder, PresetFileAccess::Locking locking)
     : productName (p.getName())
@@ -109,9 +108,12 @@ void MenuBar::showSettingsMenu()
 //==============================================================================
 void MenuBar::readPresetFile (juce::File file, juce::String name)
 {
-    const auto contents = PresetFile::read (file, name);
-    if (loadPresetCallback)
-        loadPresetCallback (contents.preset);
+    // A file that is not a preset changes nothing: loading defaults would lose the user's sound.
+    const auto preset = PresetFile::read (file, name);
+    if (! preset)
+        dialogs.show (PresetDialog::loadFailed (name));
+    else if (loadPresetCallback)
+        loadPresetCallback (*preset);
 }
 
 void MenuBar::savePreset()
@@ -135,20 +137,20 @@ void MenuBar::saveUnder (const juce::String& name)
     if (name.isEmpty())
         return;
 
-    if (const auto problem = PresetName::problemWith (name); problem.isNotEmpty())
+    const auto typed = presetFolder.checkTypedName (name);
+    if (typed.problem.isNotEmpty())
     {
-        dialogs.show (PresetDialog::invalidName (problem), [this, name] (int, const juce::String&) { openSaveDialog (name); });
+        dialogs.show (PresetDialog::invalidName (typed.problem), [this, name] (int, const juce::String&) { openSaveDialog (name); });
         return;
     }
 
     pendingPresetName = name;
     presetFolder.create();
-    const auto file = presetFolder.fileFor (name);
 
-    if (file.existsAsFile())
-        askToOverwrite (file, name);
+    if (typed.file.existsAsFile())
+        askToOverwrite (typed.file, name);
     else
-        writePresetToFile (file, name);
+        writePresetToFile (typed.file, name, PresetFileAccess::Existing::mustNotExist);
 }
 
 void MenuBar::askToOverwrite (const juce::File& file, const juce::String& name)
@@ -156,16 +158,16 @@ void MenuBar::askToOverwrite (const juce::File& file, const juce::String& name)
     dialogs.show (PresetDialog::overwriteQuestion (name), [this, file, name] (int result, const juce::String&)
                   {
                       if (result == PresetDialog::confirm)
-                          writePresetToFile (file, name);
+                          writePresetToFile (file, name, PresetFileAccess::Existing::replace);
                       else if (result == PresetDialog::back)
                           savePreset();
                   });
 }
 
-void MenuBar::writePresetToFile (const juce::File& file, const juce::String& name)
+void MenuBar::writePresetToFile (const juce::File& file, const juce::String& name, PresetFileAccess::Existing existing)
 {
     // The name stays pending unless the preset is really on disk, so the next save offers it again.
-    switch (fileAccess.write (file, name, processor))
+    switch (fileAccess.write (file, processor, existing))
     {
         case PresetFileAccess::Outcome::done:
             pendingPresetName.clear();
@@ -175,6 +177,9 @@ void MenuBar::writePresetToFile (const juce::File& file, const juce::String& nam
             dialogs.show (PresetDialog::busy (productName));
             break;
         case PresetFileAccess::Outcome::nameTaken:
+            // Another window saved this name while this one waited for the lock.
+            askToOverwrite (file, name);
+            break;
         case PresetFileAccess::Outcome::failed:
             dialogs.show (PresetDialog::saveFailed (name, file.getParentDirectory()));
             break;
@@ -196,13 +201,14 @@ void MenuBar::renameTo (const juce::File& file, const juce::String& newName)
     if (newName.isEmpty() || newName == file.getFileNameWithoutExtension())
         return;
 
-    if (const auto problem = PresetName::problemWith (newName); problem.isNotEmpty())
+    const auto typed = presetFolder.checkTypedName (newName);
+    if (typed.problem.isNotEmpty())
     {
-        dialogs.show (PresetDialog::invalidName (problem), [this, file, newName] (int, const juce::String&) { openRenameDialog (file, newName); });
+        dialogs.show (PresetDialog::invalidName (typed.problem), [this, file, newName] (int, const juce::String&) { openRenameDialog (file, newName); });
         return;
     }
 
-    const auto target = presetFolder.fileFor (newName);
+    const auto& target = typed.file;
     if (target.exists())
     {
         dialogs.show (PresetDialog::renameError());

@@ -45,10 +45,11 @@ public:
     /** Opens the save dialog, proposing the name still pending or a new "My Preset" name. */
     void savePreset();
 
-    /** Stores the current settings into the file, then confirms the save or says why it failed. */
-    void writePresetToFile (const juce::File& file, const juce::String& name);
+    /** Stores the current settings into the file, then confirms the save or says why it failed;
+        asks before overwriting a file that must not exist but does. */
+    void writePresetToFile (const juce::File& file, const juce::String& name, PresetFileAccess::Existing);
 
-    /** Reads a preset file and hands the preset to loadPresetCallback. */
+    /** Reads a preset file and hands the preset to loadPresetCallback, or says that it could not. */
     void readPresetFile (juce::File file, juce::String name);
 
 private:

@@ -42,6 +42,11 @@ PresetDialog PresetDialog::saveFailed (const juce::String& name, const juce::Fil
     return problem ("Save Failed", "The preset " + quoted (name) + " could not be saved. Check that this folder exists and can be written to:\n" + folder.getFullPathName());
 }
 
+PresetDialog PresetDialog::loadFailed (const juce::String& name)
+{
+    return problem ("Load Failed", "The preset " + quoted (name) + " could not be loaded: its file is missing, damaged or not a preset. Nothing was changed.");
+}
+
 PresetDialog PresetDialog::renameTo (const juce::String& currentName)
 {
     return { "Rename Preset", "Enter a new name:", juce::MessageBoxIconType::QuestionIcon, { { "Rename", confirm }, { "Cancel", cancel } }, normalButton, Field { "newName", "New name:", currentName } };

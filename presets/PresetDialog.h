@@ -40,6 +40,7 @@ struct PresetDialog
     static PresetDialog overwriteQuestion (const juce::String& name);
     static PresetDialog saveConfirmation (const juce::String& name);
     static PresetDialog saveFailed (const juce::String& name, const juce::File& folder);
+    static PresetDialog loadFailed (const juce::String& name);
     static PresetDialog renameTo (const juce::String& currentName);
     static PresetDialog renameError();
     static PresetDialog renameConfirmation (const juce::String& newName);

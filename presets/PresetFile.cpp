@@ -1,5 +1,7 @@
 #include "presets/PresetFile.h"
 
+#include "presets/PropertiesXml.h"
+
 #include <cmath>
 #include <limits>
 
@@ -29,20 +31,6 @@ std::int32_t toKnobPosition (double value)
     return (std::int32_t) (value <= lowest ? lowest : (value >= highest ? highest : value));
 }
 } // namespace
-
-juce::PropertiesFile::Options PresetFile::options (const juce::String& presetName)
-{
-    juce::PropertiesFile::Options o;
-    o.applicationName = presetName;
-    o.filenameSuffix = {};
-    o.storageFormat = juce::PropertiesFile::storeAsXML;
-    o.millisecondsBeforeSaving = 3000;
-    o.commonToAllUsers = false;
-    o.ignoreCaseOfKeyNames = false;
-    o.doNotSave = false;
-    o.processLock = nullptr;
-    return o;
-}
 
 void PresetFile::storeSettings (juce::PropertySet& properties, const VantoroAudioProcessor& processor)
 {
@@ -83,8 +71,18 @@ DelayPreset PresetFile::readSettings (const juce::PropertySet& properties, const
     return p;
 }
 
-PresetFile::Contents PresetFile::read (const juce::File& file, const juce::String& presetName)
+bool PresetFile::holdsPreset (const juce::PropertySet& properties)
 {
-    const juce::PropertiesFile properties (file, options (presetName));
-    return { readSettings (properties, presetName), file.existsAsFile() && properties.isValidFile() };
+    for (const auto* key : keys)
+        if (properties.containsKey (key))
+            return true;
+    return false;
+}
+
+std::optional<DelayPreset> PresetFile::read (const juce::File& file, const juce::String& presetName)
+{
+    juce::PropertySet properties;
+    if (! PropertiesXml::readFile (file, properties) || ! holdsPreset (properties))
+        return std::nullopt;
+    return readSettings (properties, presetName);
 }

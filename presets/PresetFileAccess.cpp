@@ -1,6 +1,7 @@
 #include "presets/PresetFileAccess.h"
 
 #include "presets/PresetFile.h"
+#include "presets/PropertiesXml.h"
 
 PresetFileAccess::PresetFileAccess (Locking locking)
     : lockTimeoutMs (locking.timeoutMs)
@@ -23,16 +24,23 @@ PresetFileAccess::Outcome PresetFileAccess::whileLocked (juce::CriticalSection& 
     return outcome;
 }
 
-PresetFileAccess::Outcome PresetFileAccess::write (const juce::File& file, const juce::String& presetName,
-                                                   const VantoroAudioProcessor& processor)
+PresetFileAccess::Outcome PresetFileAccess::write (const juce::File& file, const VantoroAudioProcessor& processor, Existing existing)
 {
     return whileLocked (presetWriteMutex, [&]
                         {
-                            juce::PropertiesFile properties (file, PresetFile::options (presetName));
+                            // Asked again under the lock, for the same reason as a rename.
+                            if (existing == Existing::mustNotExist && file.existsAsFile())
+                                return Outcome::nameTaken;
+
+                            // A file that cannot be read has no keys to keep and is replaced whole.
+                            juce::PropertySet properties;
+                            const auto readable = PropertiesXml::readFile (file, properties);
+                            const auto before = properties.getAllProperties();
                             PresetFile::storeSettings (properties, processor);
-                            // Written through a temporary file and moved into place, so other
-                            // windows never read half a preset; unchanged values write nothing.
-                            return properties.saveIfNeeded() ? Outcome::done : Outcome::failed;
+                            if (readable && properties.getAllProperties() == before)
+                                return Outcome::done;
+
+                            return PropertiesXml::write (properties.getAllProperties(), file) ? Outcome::done : Outcome::failed;
                         });
 }
 

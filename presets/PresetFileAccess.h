@@ -21,15 +21,23 @@ public:
     {
         done,
         busy,      // another window held the lock for the whole timeout; nothing was changed
-        nameTaken, // a rename found its new name in use; nothing was changed
+        nameTaken, // the name was in use, for a rename or the save of a new preset; nothing was changed
         failed     // the file system refused
     };
 
     explicit PresetFileAccess (Locking);
 
+    /** What a write may find where it writes. */
+    enum class Existing
+    {
+        mustNotExist, // a new preset: another window may have saved one under the name meanwhile
+        replace       // the user agreed to overwrite
+    };
+
     /** Stores the processor's settings into the file and has them on disk before returning
-        done. An existing file keeps keys it holds besides the preset's own. */
-    Outcome write (const juce::File& file, const juce::String& presetName, const VantoroAudioProcessor&);
+        done. A file it replaces keeps the keys it holds besides the preset's own, and one that
+        already holds these settings is left alone. One attempt: a failure is never retried. */
+    Outcome write (const juce::File& file, const VantoroAudioProcessor&, Existing);
 
     /** Moves a preset file to a new name; never replaces a file already there. */
     Outcome rename (const juce::File& from, const juce::File& to);

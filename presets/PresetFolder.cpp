@@ -1,6 +1,7 @@
 #include "presets/PresetFolder.h"
 
 #include "presets/PresetFile.h"
+#include "presets/PresetName.h"
 
 juce::File PresetFolder::userFilesLocation (const juce::String& productName)
 {
@@ -19,6 +20,19 @@ PresetFolder::PresetFolder (juce::File f)
 juce::File PresetFolder::fileFor (const juce::String& presetName) const
 {
     return folder.getChildFile (presetName + PresetFile::extension);
+}
+
+PresetFolder::TypedName PresetFolder::checkTypedName (const juce::String& name) const
+{
+    if (name.isEmpty())
+        return { {}, "A preset name cannot be empty." };
+    if (auto problem = PresetName::problemWith (name); problem.isNotEmpty())
+        return { {}, problem };
+
+    const auto file = fileFor (name);
+    if (file.getParentDirectory() != folder || file.getFileName() != name + PresetFile::extension)
+        return { {}, "A preset name must be a plain file name." };
+    return { file, {} };
 }
 
 void PresetFolder::create() const

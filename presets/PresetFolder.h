@@ -24,6 +24,18 @@ public:
     /** The file of the preset with this name, directly inside the folder. */
     juce::File fileFor (const juce::String& presetName) const;
 
+    /** A name typed by the user and the file it gives, or why it cannot be used. */
+    struct TypedName
+    {
+        juce::File file;     // set only when the name can be used
+        juce::String problem; // a sentence for the user otherwise
+    };
+
+    /** Checks a typed (already trimmed) name: the name's rules first, then the file itself,
+        which must lie directly inside the folder under exactly that name, so that no rule
+        missed can lead anywhere else. */
+    TypedName checkTypedName (const juce::String& name) const;
+
     /** Creates the folder and any missing parents; failures show up when a file is written. */
     void create() const;
 

@@ -8,6 +8,10 @@ struct PresetName
 {
     static constexpr int maximumLength = 100;
 
+    /** File systems count a file name's bytes (at most 255), not its characters. The preset's
+        file adds ".preset"; the temporary file a save writes first has a fixed, shorter name. */
+    static constexpr int maximumBytes = 255 - 7;
+
     /** Empty when the (already trimmed) name can be used; otherwise a sentence for the user
         saying what is not allowed. */
     static juce::String problemWith (const juce::String& name);

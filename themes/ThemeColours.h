@@ -10,8 +10,12 @@ struct ThemeColours
     /** The displays' own colours, which a window shows until a theme is saved. */
     static ThemeColours defaults();
 
-    /** A theme colour must show: a fully transparent one would hide what it colours. */
-    static bool isUsable (juce::Colour colour) { return ! colour.isTransparent(); }
+    /** Below about a tenth of full opacity a colour hides what it colours as surely as a fully
+        transparent one. */
+    static constexpr juce::uint8 lowestUsableAlpha = 26;
+
+    /** A theme colour must show. */
+    static bool isUsable (juce::Colour colour) { return colour.getAlpha() >= lowestUsableAlpha; }
 
     bool operator== (const ThemeColours& other) const { return left == other.left && right == other.right && eq == other.eq; }
     bool operator!= (const ThemeColours& other) const { return ! (*this == other); }

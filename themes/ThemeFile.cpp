@@ -1,5 +1,7 @@
 #include "themes/ThemeFile.h"
 
+#include "presets/PropertiesXml.h"
+
 namespace
 {
 const char* const leftKey = "leftColour";
@@ -7,15 +9,6 @@ const char* const rightKey = "rightColour";
 const char* const eqKey = "eqColour";
 
 constexpr int argbDigits = 8;
-
-juce::PropertiesFile::Options fileOptions()
-{
-    juce::PropertiesFile::Options options;
-    options.storageFormat = juce::PropertiesFile::storeAsXML;
-    // Written when the user saves, not on a timer that could fire after the window closed.
-    options.millisecondsBeforeSaving = -1;
-    return options;
-}
 
 /** AARRGGBB in hex, always eight digits, so that every colour reads back the same. */
 juce::String textOf (juce::Colour colour)
@@ -43,9 +36,9 @@ ThemeFile::ThemeFile (juce::File f)
 
 ThemeColours ThemeFile::read() const
 {
-    auto options = fileOptions();
-    options.doNotSave = true; // reading never writes
-    const juce::PropertiesFile properties (file, options);
+    // A missing, refused or damaged file reads as an empty one: every key takes its default.
+    juce::PropertySet properties;
+    PropertiesXml::readFile (file, properties);
 
     const auto defaults = ThemeColours::defaults();
     return { colourOf (properties.getValue (leftKey), defaults.left), colourOf (properties.getValue (rightKey), defaults.right),
@@ -54,13 +47,13 @@ ThemeColours ThemeFile::read() const
 
 bool ThemeFile::write (const ThemeColours& colours) const
 {
-    juce::PropertiesFile properties (file, fileOptions());
+    // Keys a later version may add stay in the file.
+    juce::PropertySet properties;
+    PropertiesXml::readFile (file, properties);
     properties.setValue (leftKey, textOf (colours.left));
     properties.setValue (rightKey, textOf (colours.right));
     properties.setValue (eqKey, textOf (colours.eq));
 
-    const auto written = properties.saveIfNeeded();
-    // One attempt, whose result the user is told; not a second one as the object goes.
-    properties.setNeedsToBeSaved (false);
-    return written;
+    // Written when the user saves, in one attempt whose result the user is told.
+    return file.getParentDirectory().createDirectory().wasOk() && PropertiesXml::write (properties.getAllProperties(), file);
 }

@@ -2,7 +2,7 @@
 
 #include "themes/ThemeColours.h"
 
-#include <juce_data_structures/juce_data_structures.h>
+#include <juce_core/juce_core.h>
 
 /** The user's saved theme: a small JUCE properties file (XML) with the three colours. */
 class ThemeFile
@@ -15,8 +15,9 @@ public:
 
     const juce::File& getFile() const noexcept { return file; }
 
-    /** The saved colours. A missing, empty, foreign or damaged file gives the defaults; a key
-        that is missing, holds no colour or a fully transparent one gives its own default. */
+    /** The saved colours. A missing, empty, foreign, damaged or refused file gives the defaults;
+        a key that is missing, holds no colour or one too transparent to show gives its own
+        default. */
     ThemeColours read() const;
 
     /** Writes the colours at once, creating the folder if needed; false when that failed. */

@@ -13,6 +13,7 @@ PACKAGES=(
     libgtest-dev libbenchmark-dev
     xvfb xauth imagemagick x11-utils
     liblilv-dev sox valgrind
+    clang libclang-rt-14-dev   # libFuzzer and its sanitizer runtimes, for the fuzz targets
 )
 
 missing=()

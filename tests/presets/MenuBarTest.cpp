@@ -54,27 +54,63 @@ TEST_F (MenuBarTest, WithoutAPresetFolderTheUserSectionIsEmpty)
     EXPECT_FALSE (folderFile().exists()) << "building the menu must not create the folder";
 }
 
-TEST_F (MenuBarTest, AFactoryPresetArrivesAtOnceAsItsRecord)
+TEST_F (MenuBarTest, TheFactoryPresetsArriveAtOnceWithTheirPublishedValues)
 {
+    // The published table, in menu order: time and note length keep the record's 500 where
+    // the preset does not set them.
+    struct Published
+    {
+        const char* name;
+        float level, highPass, lowPass, feedback, time, leftLevel, rightLevel, width;
+        bool pingPong, inBpmMode;
+        std::int32_t bpmKnobSelection;
+    };
+    const Published published[] = {
+        { "Ambient Cloud", 4.5f, 80.0f, 16000.0f, 7.2f, 500.0f, 10.0f, 10.0f, 10.0f, true, true, 5 },
+        { "Dotted Dreams", 5.5f, 100.0f, 16000.0f, 5.8f, 500.0f, 10.0f, 10.0f, 8.0f, true, true, 2 },
+        { "Dub", 6.0f, 120.0f, 13000.0f, 8.0f, 500.0f, 10.0f, 10.0f, 10.0f, false, true, 3 },
+        { "Fast Slapback Echo", 7.0f, 120.0f, 18000.0f, 1.4f, 90.0f, 10.0f, 10.0f, 5.0f, false, false, 3 },
+        { "Lo-Fi Tape", 6.0f, 200.0f, 8000.0f, 5.1f, 500.0f, 10.0f, 10.0f, 4.0f, false, true, 3 },
+        { "Vocal Slapback", 2.5f, 72.0f, 3400.0f, 1.7f, 250.0f, 10.0f, 10.0f, 10.0f, false, true, 2 },
+        { "Wide Stereo", 6.0f, 50.0f, 20000.0f, 5.0f, 500.0f, 10.0f, 10.0f, 10.0f, true, true, 3 },
+    };
+
     std::vector<DelayPreset> received;
     bar->loadPresetCallback = [&] (DelayPreset p) { received.push_back (p); };
-
-    const auto factory = FactoryPresets::make();
     const auto menu = bar->buildPresetMenu();
-    for (const auto& preset : factory)
+
+    juce::StringArray menuOrder;
+    for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
+        if (! it.getItem().isSectionHeader && ! it.getItem().isSeparator && it.getItem().text != "Save Current as Preset")
+            menuOrder.add (it.getItem().text);
+    juce::StringArray publishedOrder;
+    for (const auto& p : published)
+        publishedOrder.add (p.name);
+    EXPECT_EQ (menuOrder, publishedOrder);
+
+    for (const auto& p : published)
     {
         received.clear();
-        ASSERT_NO_FATAL_FAILURE (act (menu, { preset.name })) << preset.name;
-        ASSERT_EQ (received.size(), 1u) << preset.name;
-        expectSamePreset (received[0], preset, preset.name.toStdString());
-    }
+        ASSERT_NO_FATAL_FAILURE (act (menu, { p.name })) << p.name;
+        ASSERT_EQ (received.size(), 1u) << p.name << ": the record arrives at once, without a file";
 
-    // Only one of them runs in free time, and none overrides the record's note length.
-    const auto slapback = *FactoryPresets::find ("Fast Slapback Echo");
-    EXPECT_FALSE (slapback.inBpmMode);
-    EXPECT_EQ (slapback.time, 90.0f);
-    for (const auto& preset : factory)
-        EXPECT_EQ (preset.timeBPM, 500.0f) << preset.name;
+        DelayPreset expected;
+        expected.name = p.name;
+        expected.level = p.level;
+        expected.highPass = p.highPass;
+        expected.lowPass = p.lowPass;
+        expected.feedback = p.feedback;
+        expected.time = p.time;
+        expected.timeBPM = 500.0f;
+        expected.leftLevel = p.leftLevel;
+        expected.rightLevel = p.rightLevel;
+        expected.width = p.width;
+        expected.leftMuted = expected.rightMuted = false;
+        expected.pingPong = p.pingPong;
+        expected.inBpmMode = p.inBpmMode;
+        expected.bpmKnobSelection = p.bpmKnobSelection;
+        expectSamePreset (received[0], expected, p.name);
+    }
 }
 
 TEST_F (MenuBarTest, LoadReadsTheFileOnTheNextTurnOfTheMessageLoop)

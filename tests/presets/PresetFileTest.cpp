@@ -31,7 +31,7 @@ protected:
     /** Saves the processor's settings into the file, as the save dialog does. */
     void save()
     {
-        ASSERT_EQ (access.write (file, file.getFileNameWithoutExtension(), processor), PresetFileAccess::Outcome::done);
+        ASSERT_EQ (access.write (file, processor, PresetFileAccess::Existing::replace), PresetFileAccess::Outcome::done);
     }
 
     TestLocking locking { "VantoroPresetFileTest" };
@@ -71,11 +71,11 @@ TEST_F (PresetFileFormat, TimeBpmIsZeroOnlyForAZeroNoteLength)
 {
     processor.TimeBPM = 0.0f;
     save();
-    EXPECT_EQ (PresetFile::read (file, "Known").preset.timeBPM, 0.0f);
+    EXPECT_EQ (PresetFile::read (file, "Known")->timeBPM, 0.0f);
 
     processor.TimeBPM = 0.125f;
     save();
-    EXPECT_EQ (PresetFile::read (file, "Known").preset.timeBPM, 10.0f);
+    EXPECT_EQ (PresetFile::read (file, "Known")->timeBPM, 10.0f);
 }
 
 TEST_F (PresetFileFormat, ReadsWhatWasWrittenInKnobUnits)
@@ -101,9 +101,9 @@ TEST_F (PresetFileFormat, ReadsWhatWasWrittenInKnobUnits)
     expected.inBpmMode = false;
     expected.bpmKnobSelection = 6;
 
-    const auto contents = PresetFile::read (file, "Known");
-    EXPECT_TRUE (contents.isPropertiesFile);
-    expectSamePreset (contents.preset, expected, "round trip");
+    const auto read = PresetFile::read (file, "Known");
+    ASSERT_TRUE (read.has_value());
+    expectSamePreset (*read, expected, "round trip");
 }
 
 TEST_F (PresetFileFormat, MissingKeysTakeTheirDefaults)
@@ -139,21 +139,21 @@ TEST_F (PresetFileFormat, MissingKeysTakeTheirDefaults)
     {
         const char* name;
         std::optional<juce::String> text; // none: no file at all
-        DelayPreset expected;
-        bool isPropertiesFile;
+        std::optional<DelayPreset> expected; // none: not a preset
     };
     const Case cases[] = {
-        { "no file", std::nullopt, defaults, false },
-        { "empty file", juce::String(), defaults, false },
-        { "foreign XML", "<?xml version=\"1.0\"?><svg><VALUE name=\"Level\" val=\"2\"/></svg>", defaults, false },
-        { "not XML", "Level=2", defaults, false },
-        { "no values", "<PROPERTIES/>", defaults, true },
-        { "only Level, tempo knob 2.9", "<PROPERTIES><VALUE name=\"Level\" val=\"2.5\"/><VALUE name=\"BpmKnobSelection\" val=\"2.9\"/></PROPERTIES>", withLevel (2.5f, 2), true },
-        { "PingPong 0, LeftMuted 1, InBpmMode missing", "<PROPERTIES><VALUE name=\"PingPong\" val=\"0\"/><VALUE name=\"LeftMuted\" val=\"1\"/></PROPERTIES>", withLeftMuted(), true },
-        { "keys in another letter case", "<PROPERTIES><VALUE name=\"level\" val=\"2.5\"/></PROPERTIES>", defaults, true },
+        { "no file", std::nullopt, std::nullopt },
+        { "empty file", juce::String(), std::nullopt },
+        { "foreign XML", "<?xml version=\"1.0\"?><svg><VALUE name=\"Level\" val=\"2\"/></svg>", std::nullopt },
+        { "not XML", "Level=2", std::nullopt },
+        { "no values", "<PROPERTIES/>", std::nullopt },
+        { "keys in another letter case only", "<PROPERTIES><VALUE name=\"level\" val=\"2.5\"/></PROPERTIES>", std::nullopt },
+        { "only Level, tempo knob 2.9", "<PROPERTIES><VALUE name=\"Level\" val=\"2.5\"/><VALUE name=\"BpmKnobSelection\" val=\"2.9\"/></PROPERTIES>", withLevel (2.5f, 2) },
+        { "PingPong 0, LeftMuted 1, InBpmMode missing", "<PROPERTIES><VALUE name=\"PingPong\" val=\"0\"/><VALUE name=\"LeftMuted\" val=\"1\"/></PROPERTIES>", withLeftMuted() },
+        { "a key in another letter case is not read", "<PROPERTIES><VALUE name=\"level\" val=\"2.5\"/><VALUE name=\"PingPong\" val=\"0\"/></PROPERTIES>", defaults },
         // Numbers no float or int can hold saturate instead of being undefined.
-        { "huge numbers", "<PROPERTIES><VALUE name=\"Level\" val=\"1e300\"/><VALUE name=\"BpmKnobSelection\" val=\"-1e300\"/></PROPERTIES>", withLevel (std::numeric_limits<float>::max(), std::numeric_limits<std::int32_t>::min()), true },
-        { "not a number", "<PROPERTIES><VALUE name=\"BpmKnobSelection\" val=\"nan\"/></PROPERTIES>", withLevel (defaults.level, 0), true },
+        { "huge numbers", "<PROPERTIES><VALUE name=\"Level\" val=\"1e300\"/><VALUE name=\"BpmKnobSelection\" val=\"-1e300\"/></PROPERTIES>", withLevel (std::numeric_limits<float>::max(), std::numeric_limits<std::int32_t>::min()) },
+        { "not a number", "<PROPERTIES><VALUE name=\"BpmKnobSelection\" val=\"nan\"/></PROPERTIES>", withLevel (defaults.level, 0) },
     };
 
     for (const auto& c : cases)
@@ -164,9 +164,10 @@ TEST_F (PresetFileFormat, MissingKeysTakeTheirDefaults)
             ASSERT_TRUE (file.replaceWithText (*c.text)) << c.name;
         }
 
-        const auto contents = PresetFile::read (file, "Odd");
-        EXPECT_EQ (contents.isPropertiesFile, c.isPropertiesFile) << c.name;
-        expectSamePreset (contents.preset, c.expected, c.name);
+        const auto read = PresetFile::read (file, "Odd");
+        ASSERT_EQ (read.has_value(), c.expected.has_value()) << c.name;
+        if (read)
+            expectSamePreset (*read, *c.expected, c.name);
         EXPECT_EQ (file.existsAsFile(), c.text.has_value()) << c.name << ": reading must not create or delete the file";
     }
 }

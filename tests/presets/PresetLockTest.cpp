@@ -2,6 +2,7 @@
 // changes nothing.
 
 #include "PresetTestSupport.h"
+#include "presets/PresetFile.h"
 
 using namespace presettest;
 
@@ -74,4 +75,31 @@ TEST_F (PresetLock, SaveRenameAndDeleteWaitThenReportBusy)
     saveAs ("New One");
     EXPECT_EQ (titleOf (openDialog()), "Preset Saved");
     EXPECT_TRUE (presetFile ("New One").existsAsFile());
+}
+
+// This window decides that "Dub" is a new name, then waits for the lock while another window
+// saves a "Dub" of its own: once it has the lock it must ask before replacing that preset.
+TEST_F (PresetLock, ANameSavedElsewhereWhileThisWindowWaitsIsOverwrittenOnlyWhenAsked)
+{
+    otherProcess.kill();
+    otherProcess.waitForProcessToFinish (5000);
+
+    auto patient = PresetFileAccess::Locking { locking.name, 20000 };
+    bar = std::make_unique<MenuBar> (processor, folderFile(), patient);
+    ASSERT_TRUE (otherProcess.start (juce::StringArray { VANTORO_PRESET_LOCK_HOLDER, locking.name, "1500", presetFile ("Dub").getFullPathName() },
+                                     juce::ChildProcess::wantStdOut));
+    char said[8] = {};
+    otherProcess.readProcessOutput (said, 7);
+    ASSERT_STREQ (said, "locked\n");
+
+    processor.Level = 0.9f;
+    ASSERT_FALSE (presetFile ("Dub").exists()) << "a new name when this window looks";
+    saveAs ("Dub");
+
+    ASSERT_EQ (titleOf (openDialog()), "Overwrite Preset?");
+    EXPECT_EQ (PresetFile::read (presetFile ("Dub"), "Dub")->level, 3.0f) << "the other window's preset is still there";
+    press ("Overwrite");
+    ASSERT_EQ (titleOf (openDialog()), "Preset Saved");
+    press ("OK");
+    EXPECT_EQ (PresetFile::read (presetFile ("Dub"), "Dub")->level, 9.0f);
 }

@@ -70,7 +70,11 @@ TEST_F (RenameDeleteFlow, RenameConfirmsWithTheNewName)
 
 TEST_F (RenameDeleteFlow, ARefusedNameReopensTheRenameDialogWithIt)
 {
-    for (const juce::String name : { "../Tape", "A/B", ".Tape", "Tape?" })
+    // JUCE would read "~Evil.preset" as a file of the working folder: the preset must not go there.
+    const auto workingFolder = juce::File::getCurrentWorkingDirectory();
+    ASSERT_TRUE (temporary.get().setAsCurrentWorkingDirectory());
+
+    for (const juce::String name : { "../Tape", "A/B", ".Tape", "Tape?", "~Evil" })
     {
         rename ("Tape", name);
         ASSERT_EQ (titleOf (openDialog()), "Invalid Name") << name;
@@ -81,6 +85,8 @@ TEST_F (RenameDeleteFlow, ARefusedNameReopensTheRenameDialogWithIt)
     }
     EXPECT_EQ (listedPresets(), juce::StringArray ({ "Dub Echo", "Tape" }));
     EXPECT_FALSE (temporary.get().getChildFile ("Tape.preset").exists());
+    EXPECT_FALSE (juce::File (temporary.get().getFullPathName() + "/~Evil.preset").exists());
+    workingFolder.setAsCurrentWorkingDirectory();
 }
 
 TEST_F (RenameDeleteFlow, ARenameThatFailsIsNotConfirmed)

@@ -45,7 +45,7 @@ TEST_F (SaveFlow, ReturnSavesTheTrimmedNameAndItIsListedAtOnce)
     pressKey (juce::KeyPress::returnKey);
 
     ASSERT_TRUE (presetFile ("Dub Echo").existsAsFile()) << "on disk before the confirmation shows";
-    EXPECT_EQ (PresetFile::read (presetFile ("Dub Echo"), "Dub Echo").preset.level, 7.0f);
+    EXPECT_EQ (PresetFile::read (presetFile ("Dub Echo"), "Dub Echo")->level, 7.0f);
     ASSERT_EQ (titleOf (openDialog()), "Preset Saved");
     EXPECT_EQ (messageOf (*openDialog()), "The preset \"Dub Echo\" was saved successfully.");
     EXPECT_EQ (listedPresets(), juce::StringArray ({ "Dub Echo" }));
@@ -92,7 +92,7 @@ TEST_F (SaveFlow, AnExistingNameAsksBeforeOverwriting)
     EXPECT_EQ (fieldText ("presetName"), "Dub");
     press ("Cancel");
     EXPECT_EQ (openDialog(), nullptr);
-    EXPECT_EQ (PresetFile::read (presetFile ("Dub"), "Dub").preset.level, 9.0f) << "nothing written yet";
+    EXPECT_EQ (PresetFile::read (presetFile ("Dub"), "Dub")->level, 9.0f) << "nothing written yet";
     EXPECT_EQ (proposedName(), "My Preset");
 
     // Escape on the question only closes it; the name stays pending.
@@ -106,7 +106,7 @@ TEST_F (SaveFlow, AnExistingNameAsksBeforeOverwriting)
     press ("Overwrite");
     ASSERT_EQ (titleOf (openDialog()), "Preset Saved");
     press ("OK");
-    EXPECT_EQ (PresetFile::read (presetFile ("Dub"), "Dub").preset.level, 2.0f);
+    EXPECT_EQ (PresetFile::read (presetFile ("Dub"), "Dub")->level, 2.0f);
     EXPECT_TRUE (presetFile ("Dub").loadFileAsString().contains ("mine")) << "a key the preset does not know is kept";
     EXPECT_EQ (proposedName(), "My Preset");
 }
@@ -114,7 +114,14 @@ TEST_F (SaveFlow, AnExistingNameAsksBeforeOverwriting)
 TEST_F (SaveFlow, ARefusedNameWritesNothingAndReopensTheDialogWithIt)
 {
     const juce::String refused[] = { "../Escape", "Sub/Preset", "Back\\slash", ".hidden", "Dub..Echo", "Why?", "A:B",
-                                     "Tab\there", juce::String::repeatedString ("x", 101) };
+                                     "Tab\there", "~Tape", juce::String::repeatedString ("x", 101),
+                                     juce::String::repeatedString (juce::String::charToString (0x65e5), 83) };
+
+    // JUCE would read "~Tape.preset" as a file of the working folder (it names the home
+    // folder): one there must be neither asked about nor replaced.
+    const auto workingFolder = juce::File::getCurrentWorkingDirectory();
+    ASSERT_TRUE (temporary.get().setAsCurrentWorkingDirectory());
+    ASSERT_TRUE (juce::File (temporary.get().getFullPathName() + "/~Tape.preset").replaceWithText ("outside"));
 
     for (const auto& name : refused)
     {
@@ -131,7 +138,21 @@ TEST_F (SaveFlow, ARefusedNameWritesNothingAndReopensTheDialogWithIt)
     }
 
     EXPECT_EQ (presetFileNames (folderFile()), juce::StringArray());
-    EXPECT_EQ (presetFileNames (temporary.get()), juce::StringArray ({ "UserPresets" })) << "nothing written beside the folder";
+    EXPECT_EQ (presetFileNames (temporary.get()), juce::StringArray ({ "UserPresets", "~Tape.preset" })) << "nothing written beside the folder";
+    EXPECT_EQ (juce::File (temporary.get().getFullPathName() + "/~Tape.preset").loadFileAsString(), "outside");
+    workingFolder.setAsCurrentWorkingDirectory();
+}
+
+// 80 Chinese characters are 240 bytes of UTF-8: the preset and the temporary file of its save
+// both fit a file name.
+TEST_F (SaveFlow, ALongNameInAnotherScriptSaves)
+{
+    const auto name = juce::String::repeatedString (juce::String::charToString (0x65e5), 80);
+    saveAs (name);
+    ASSERT_EQ (titleOf (openDialog()), "Preset Saved");
+    press ("OK");
+    EXPECT_TRUE (presetFile (name).existsAsFile());
+    EXPECT_EQ (listedPresets(), juce::StringArray ({ name }));
 }
 
 TEST_F (SaveFlow, AFailedWriteIntoAReadOnlyFolderSaysSoAndKeepsTheName)

@@ -47,8 +47,10 @@ protected:
 TEST_F (ThemeColoursOnDisplays, TheDefaultsDrawExactlyAsBefore)
 {
     DelayDrawing untouchedEchoes (processor), themedEchoes (processor);
+    themedEchoes.setColours (juce::Colours::orange, juce::Colours::orange);
+    EXPECT_FALSE (samePixels (render (untouchedEchoes), render (themedEchoes)));
     themedEchoes.setColours (DelayDrawing::defaultLeftColour, DelayDrawing::defaultRightColour);
-    EXPECT_TRUE (samePixels (render (untouchedEchoes), render (themedEchoes)));
+    EXPECT_TRUE (samePixels (render (untouchedEchoes), render (themedEchoes))) << "the echoes come back exactly";
 
     EQDrawing untouchedFilter (processor), themedFilter (processor);
     themedFilter.setCurveColour (juce::Colours::orange);

@@ -9,7 +9,8 @@
 
 namespace
 {
-const ThemeColours picked { juce::Colour (0xffff2020), juce::Colour (0x80ffd000), juce::Colour (0x0aff8000) };
+// The eq colour has the lowest alpha a theme colour may have.
+const ThemeColours picked { juce::Colour (0xffff2020), juce::Colour (0x80ffd000), juce::Colour (0x1aff8000) };
 
 class ThemeFileIn : public ::testing::Test
 {
@@ -25,14 +26,14 @@ TEST_F (ThemeFileIn, KeepsEveryColourWithItsAlpha)
     ASSERT_TRUE (file.write (picked));
     EXPECT_EQ (file.read(), picked);
 
-    const ThemeColours again { juce::Colour (0xff000000), juce::Colour (0xffffffff), juce::Colour (0x01123456) };
+    const ThemeColours again { juce::Colour (0xff000000), juce::Colour (0xffffffff), juce::Colour (0x1a123456) };
     ASSERT_TRUE (file.write (again));
     EXPECT_EQ (ThemeFile (themeFile()).read(), again) << "a second save replaces the first";
 }
 
 TEST_F (ThemeFileIn, IsAPropertiesFileOfThreeEightDigitColours)
 {
-    ASSERT_TRUE (ThemeFile (themeFile()).write (picked));
+    ASSERT_TRUE (ThemeFile (themeFile()).write ({ picked.left, picked.right, juce::Colour (0x0aff8000) }));
 
     const auto xml = juce::parseXML (themeFile());
     ASSERT_NE (xml, nullptr);
@@ -125,8 +126,9 @@ INSTANTIATE_TEST_SUITE_P (
         DamagedCase { "NotXml", "leftColour=ffff2020\n\x01\x02 garbage", 0, 0, 0 },
         DamagedCase { "CutShort", "<PROPERTIES><VALUE name=\"leftColour\" val=\"ffff2020\"/><VALUE name=\"rightCol", 0, 0, 0 },
         DamagedCase { "NotAColourBesideAGoodOne", valuesXml ("ffff2020", "green", "ff12345"), 0xffff2020, 0, 0 },
-        DamagedCase { "ZeroAlpha", valuesXml ("00ff2020", "ffffd000", "00000000"), 0, 0xffffd000, 0 },
+        // Below a tenth of full opacity (alpha 26) a colour would hide the echoes.
+        DamagedCase { "TooTransparent", valuesXml ("00ff2020", "ffffd000", "19ffffff"), 0, 0xffffd000, 0 },
         DamagedCase { "NotEightHexDigits", valuesXml ("ffff20201", "#ffffd000", "0xff8000"), 0, 0, 0 },
-        DamagedCase { "SpacesAndCapitalsAccepted", valuesXml ("ffff2020", " 80FFD000 ", "0aff8000"), 0xffff2020, 0x80ffd000, 0x0aff8000 }),
+        DamagedCase { "SpacesAndCapitalsAccepted", valuesXml ("ffff2020", " 80FFD000 ", "1aff8000"), 0xffff2020, 0x80ffd000, 0x1aff8000 }),
     [] (const auto& row) { return std::string (row.param.name); });
 } // namespace

@@ -147,15 +147,17 @@ TEST_F (ThemeSave, AButtonNeverPickedKeepsTheCurrentColour)
     expectDisplaysShow (p, expected);
 }
 
-TEST_F (ThemeSave, AFullyTransparentPickKeepsTheCurrentColour)
+// Below about a tenth of full opacity the echoes vanish as surely as with no colour at all.
+TEST_F (ThemeSave, ATransparentOrNearlyTransparentPickKeepsTheCurrentColour)
 {
     auto& p = openWithPanelShown();
     testsupport::pickColour (p.themeSettings.leftColourButton, juce::Colour (0x00ff2020));
-    testsupport::pickColour (p.themeSettings.eqColourButton, orange);
+    testsupport::pickColour (p.themeSettings.rightColourButton, juce::Colour (0x19ffd000));
+    testsupport::pickColour (p.themeSettings.eqColourButton, orange.withAlpha ((juce::uint8) 0x1a));
     click (p.themeSettings.saveButton);
 
-    const ThemeColours expected { ThemeColours::defaults().left, ThemeColours::defaults().right, orange };
-    EXPECT_EQ (p.themeSettings.getColours(), expected) << "the left echoes would vanish";
+    const ThemeColours expected { ThemeColours::defaults().left, ThemeColours::defaults().right, orange.withAlpha ((juce::uint8) 0x1a) };
+    EXPECT_EQ (p.themeSettings.getColours(), expected) << "the echoes would vanish";
     EXPECT_EQ (shownOnButtons (p), expected);
     EXPECT_EQ (ThemeFile (themeFile()).read(), expected);
 }

@@ -193,3 +193,26 @@ TEST_F (RenderTool, RefusesBadArgumentsAndFilesWithoutWritingOutput)
     }
     EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 3);
 }
+
+// Crafted preset files: the render tool refuses each like any unreadable file, without crashing
+// or running out of memory on it, and without writing output.
+TEST_F (RenderTool, RefusesCraftedPresetFiles)
+{
+    const auto in = writeImpulse ("in.wav", 2, 1000).getFullPathName();
+    const auto output = folder.getChildFile ("out.wav");
+
+    auto crafted = juce::File (VANTORO_CRAFTED_FILES).findChildFiles (juce::File::findFiles, false);
+    ASSERT_GE (crafted.size(), 6);
+    for (const auto& file : crafted)
+    {
+        // Any argument ending in .preset is read as a preset file.
+        const auto asPreset = folder.getChildFile (file.getFileNameWithoutExtension() + ".preset");
+        ASSERT_TRUE (file.copyFileTo (asPreset));
+
+        const auto run = runRender ({ in, output.getFullPathName(), "--preset", asPreset.getFullPathName() });
+        EXPECT_EQ (run.exitCode, 2) << file.getFileName() << " -> " << run.output;
+        EXPECT_TRUE (run.output.startsWith ("vantoro-render: cannot read preset file")) << file.getFileName() << " -> " << run.output;
+        EXPECT_FALSE (run.output.trim().containsAnyOf ("\r\n")) << file.getFileName();
+        EXPECT_FALSE (output.exists()) << file.getFileName();
+    }
+}

@@ -15,15 +15,11 @@ std::optional<DelayPreset> readPresetFile (const juce::String& path, juce::Strin
         return std::nullopt;
     }
 
-    // The same reader as the preset menu's "Load", which would quietly use defaults for a file
-    // that holds no preset; here a mistyped file is better refused.
-    auto contents = PresetFile::read (file, file.getFileNameWithoutExtension());
-    if (! contents.isPropertiesFile)
-    {
+    // The same reader as the preset menu's "Load".
+    auto preset = PresetFile::read (file, file.getFileNameWithoutExtension());
+    if (! preset)
         error = "cannot read preset file '" + file.getFullPathName() + "': not a readable preset file";
-        return std::nullopt;
-    }
-    return contents.preset;
+    return preset;
 }
 
 std::optional<DelayPreset> findFactoryPreset (const juce::String& name, juce::String& error)
