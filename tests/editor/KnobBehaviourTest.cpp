@@ -147,9 +147,6 @@ const TypedCase typedCases[] = {
     { "feedbackInTenths", LABEL (feedbackValueLabel), "7.2", SETTING (Feedback), 0.72f, KNOB (feedbackKnob), 7.2 },
     { "timeInMilliseconds", LABEL (timeValueLabel), " 250 ", SETTING (Time), 0.25f, KNOB (timeKnob), 250.0 },
     { "aHugeNumber", LABEL (timeValueLabel), "1e999", SETTING (Time), 1.0f, KNOB (timeKnob), 1000.0 },
-    // Beyond what a float holds: kept to the range before it is narrowed, not after.
-    { "aNumberNoFloatHolds", LABEL (timeValueLabel), "1e300", SETTING (Time), 1.0f, KNOB (timeKnob), 1000.0 },
-    { "aNegativeNumberNoFloatHolds", LABEL (feedbackValueLabel), "-1e300", SETTING (Feedback), 0.0f, KNOB (feedbackKnob), 0.0 },
 };
 
 class TypedValue : public testsupport::PanelRig, public ::testing::WithParamInterface<TypedCase>

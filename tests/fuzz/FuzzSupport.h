@@ -5,6 +5,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
+
+// libFuzzer calls this once per input.
+extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, size_t size);
 
 // Helpers shared by the fuzz targets: a broken promise stops the run with a message, which
 // libFuzzer reports as a crash and keeps the input that caused it.
@@ -23,7 +27,7 @@ inline void require (bool holds, const char* promise)
 inline juce::File scratchFile (const juce::String& name)
 {
     static const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                                   .getChildFile ("vantoro-fuzz-" + juce::String (juce::SystemStats::getProcessId ()));
+                                   .getChildFile ("vantoro-fuzz-" + juce::String ((int) getpid()));
     folder.createDirectory();
     return folder.getChildFile (name);
 }
