@@ -13,6 +13,7 @@ PACKAGES=(
     libgtest-dev libbenchmark-dev
     xvfb xauth imagemagick x11-utils
     liblilv-dev sox valgrind
+    dpkg-dev file lintian desktop-file-utils man-db lilv-utils   # make package and its test
 )
 
 missing=()
