@@ -4,12 +4,14 @@
   package_checks.py contents ROOT DEB LV2_BUNDLE VST3_BUNDLE   the files, versions and Depends
   package_checks.py lintian DEB                                 lintian's verdict
   package_checks.py lv2-found ROOT URI                          lilv finds the LV2 in the package
+  package_checks.py lv2-impulse ROOT URI TOOLS WORK             and runs an impulse through it
   package_checks.py desktop-entry ROOT                          the menu entry and its icon
   package_checks.py man-pages ROOT                              the manual pages
   package_checks.py window-icon ROOT                            the Standalone window's icon (needs a display)
 
 ROOT is the folder dpkg-deb unpacked the package into, DEB the package, LV2_BUNDLE and
-VST3_BUNDLE the bundles the build made. Each check prints what it found and exits 1 with a
+VST3_BUNDLE the bundles the build made, TOOLS the shared outside tools (peer-bench-host.c,
+echo-positions.py), WORK a folder for the LV2 host and its files. Each check prints what it found and exits 1 with a
 line starting "FAILED:" when something is wrong.
 """
 import gzip
@@ -22,6 +24,10 @@ import sys
 import tempfile
 import time
 import wave
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
+from echo_checks import check_echoes, parse_echoes  # noqa: E402
+from lv2_impulse_check import ECHOES_CHECKED, RATIO, RATIO_TOLERANCE, SPACING  # noqa: E402
 
 ICON_SIZES = [16, 22, 24, 32, 48, 64, 128, 256]
 WINDOW_ICON_SIZE = 64
@@ -154,13 +160,41 @@ def check_lintian(deb):
 def check_lv2_found(root, uri):
     """lilv, searching the package's LV2 folder alone, finds the plug-in by its URI there."""
     bundle = os.path.join(root, "usr/lib/lv2/Vantoro.lv2")
-    info = run(["lv2info", uri], env=dict(os.environ, LV2_PATH=os.path.join(root, "usr/lib/lv2")))
+    info = run(["lv2info", uri], env=lv2_environment(root))
     found = dict(re.findall(r"^\t(Bundle|Binary):\s+file://(.*)$", info.stdout, re.MULTILINE))
     if info.returncode != 0 or not found:
         raise Failure(f"lilv does not find {uri}: {info.stdout}{info.stderr}")
     if os.path.normpath(found["Bundle"]) != bundle or os.path.dirname(found["Binary"]) != bundle:
         raise Failure(f"lilv found {uri} at {found}, not in {bundle}")
     print(f"lilv finds {uri} in {bundle}")
+
+
+def lv2_environment(root):
+    """LV2_PATH naming the package's folder alone: lilv then searches nothing else. With the
+    system's folders on it too, an installed copy would stand in for the package's binary."""
+    return dict(os.environ, LV2_PATH=os.path.join(root, "usr/lib/lv2"))
+
+
+def check_lv2_impulse(root, uri, tools, work):
+    """A new instance, in the outside LV2 host peer-bench.sh uses, tempo-synced to a sixteenth
+    note at 120 bpm: the impulse comes back as lv2_impulse_check.py expects of the built LV2."""
+    os.makedirs(work, exist_ok=True)
+    host, impulse, response = (os.path.join(work, name) for name in ["lv2-host", "impulse.f32", "response.f32"])
+    lilv = run(["pkg-config", "--cflags", "--libs", "lilv-0"]).stdout.split()
+    subprocess.run(["cc", "-O2", "-o", host, os.path.join(tools, "peer-bench-host.c"), *lilv, "-ldl", "-lm"], check=True)
+    echo_positions = os.path.join(tools, "echo-positions.py")
+    subprocess.run(["python3", echo_positions, "make-impulse", impulse, "--at", "100", "--seconds", "3"], check=True)
+
+    hosted = run([host, "-q", "-r", "48000", "-b", "256", "-w", "1", "-t", "120", "-i", impulse, "-o", response, uri],
+                 env=lv2_environment(root))
+    if hosted.returncode != 0:
+        raise Failure(f"the LV2 host could not run {uri}: {hosted.stderr.strip()}")
+    report = run(["python3", echo_positions, response, "--channels", "2", "--max", "6"]).stdout
+    print(report)
+    failure = check_echoes("packaged LV2", parse_echoes(report), SPACING, RATIO, ECHOES_CHECKED, RATIO_TOLERANCE)
+    if failure:
+        raise Failure(failure)
+    print("the packaged LV2's impulse response is as expected")
 
 
 def desktop_entry_value(entry, key):
@@ -318,6 +352,7 @@ CHECKS = {
     "contents": check_contents,
     "lintian": check_lintian,
     "lv2-found": check_lv2_found,
+    "lv2-impulse": check_lv2_impulse,
     "desktop-entry": check_desktop_entry,
     "man-pages": check_man_pages,
     "window-icon": check_window_icon,
