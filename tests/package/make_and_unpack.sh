@@ -14,11 +14,6 @@ if ! "$cpack" --config "$config" -B "$work/deb" > "$work/cpack.log" 2>&1; then
     echo "FAILED: cpack could not make the package" >&2
     exit 1
 fi
-# dpkg-shlibdeps speaks up about binaries linked to libraries they do not use.
-if grep -i "warning" "$work/cpack.log"; then
-    echo "FAILED: cpack or dpkg-shlibdeps warned (above)" >&2
-    exit 1
-fi
 [ -f "$work/deb/$deb_name" ] || { ls "$work/deb" >&2; echo "FAILED: no $deb_name made" >&2; exit 1; }
 
 dpkg-deb -x "$work/deb/$deb_name" "$work/root"

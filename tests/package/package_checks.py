@@ -137,7 +137,14 @@ def check_contents(root, deb, lv2_bundle, vst3_bundle):
     if not newest_entry.startswith(f"vantoro ({version}) "):
         raise Failure(f"the changelog's newest entry is '{newest_entry.strip()}', the package is {version}")
 
-    # dpkg-shlibdeps found the linked libraries (libc6 at least), and the font is there too.
+    # Nothing is linked that a binary does not use, and dpkg-shlibdeps turned the linked
+    # libraries into Depends, where the font is too.
+    binaries = ["usr/bin/vantoro", "usr/bin/vantoro-render", "usr/lib/lv2/Vantoro.lv2/libVantoro.so",
+                "usr/lib/vst3/Vantoro.vst3/Contents/x86_64-linux/Vantoro.so"]
+    for binary in binaries:
+        unused = run(["ldd", "-u", os.path.join(root, binary)])
+        if unused.returncode != 0 or "Unused" in unused.stdout:
+            raise Failure(f"{binary} links libraries it does not use: {unused.stdout.strip()}")
     depends = [d.split()[0] for d in run(["dpkg-deb", "-f", deb, "Depends"]).stdout.split(",")]
     for package in ["libc6", "libstdc++6", "libfreetype6", "libasound2", "fonts-liberation"]:
         if package not in depends:
