@@ -1,4 +1,5 @@
 # The two commands: `make run` and `make test`. Both install what is missing first.
+# `make package` makes the Debian package, `make install` installs system-wide (PREFIX, DESTDIR).
 BUILD_DIR ?= build
 TSAN_DIR  ?= build-tsan
 ASAN_DIR  ?= build-asan
@@ -10,8 +11,9 @@ CONFIG    := -G Ninja -DCMAKE_BUILD_TYPE=Release
 # build type would override, and embed the artwork the release tree rendered.
 SANITIZED := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTORO_ARTWORK_FROM=$(abspath $(BUILD_DIR))/artwork
 ARTEFACTS := $(BUILD_DIR)/Vantoro_artefacts/Release
+PREFIX    ?= /usr/local
 
-.PHONY: run test deps build install tsan asan fuzzers fuzz bench
+.PHONY: run test deps build install-user install package tsan asan fuzzers fuzz bench
 
 deps:
 	@tools/install-deps.sh
@@ -37,15 +39,24 @@ $(FUZZ_DIR)/configured: Makefile | deps
 build: deps $(BUILD_DIR)/configured
 	@cmake --build $(BUILD_DIR) --parallel $(JOBS)
 
-install: build
+# The plug-ins for this user only, straight from the build tree: what `make run` uses.
+install-user: build
 	@mkdir -p $(HOME)/.vst3 $(HOME)/.lv2
 	@rm -rf $(HOME)/.vst3/Vantoro.vst3 $(HOME)/.lv2/Vantoro.lv2
 	@cp -R $(ARTEFACTS)/VST3/Vantoro.vst3 $(HOME)/.vst3/
 	@cp -R $(ARTEFACTS)/LV2/Vantoro.lv2 $(HOME)/.lv2/
 	@echo "Installed Vantoro.vst3 into ~/.vst3 and Vantoro.lv2 into ~/.lv2"
 
-run: install
+run: install-user
 	@tools/run-or-demo.sh $(BUILD_DIR)
+
+# System-wide, by the same rules as the package (cmake/Install.cmake), stripped.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)" --strip
+
+# build/vantoro_<version>_amd64.deb, from the release tree.
+package: build
+	@cmake --build $(BUILD_DIR) --target package
 
 # The race test needs its own ThreadSanitizer build of the shared code. The sanitizer trees come
 # after the release tree, whose artwork they embed.

@@ -14,6 +14,7 @@ PACKAGES=(
     xvfb xauth imagemagick x11-utils
     liblilv-dev sox valgrind
     clang libclang-rt-14-dev   # libFuzzer and its sanitizer runtimes, for the fuzz targets
+    dpkg-dev file lintian desktop-file-utils man-db lilv-utils   # make package and its test
 )
 
 missing=()

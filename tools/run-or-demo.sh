@@ -3,7 +3,7 @@
 # the effect with vantoro-render and says where the WAV is.
 set -euo pipefail
 build="${1:-build}"
-app="$build/Vantoro_artefacts/Release/Standalone/Vantoro"
+app="$build/Vantoro_artefacts/Release/Standalone/vantoro"
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     echo "Starting $app"

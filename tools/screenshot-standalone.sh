@@ -4,7 +4,7 @@
 #
 #   tools/screenshot-standalone.sh [--app PATH] [--screen WxH] [--expect-size WxH] [OUT.png]
 #
-#   --app PATH          the app (default: build/Vantoro_artefacts/Release/Standalone/Vantoro)
+#   --app PATH          the app (default: build/Vantoro_artefacts/Release/Standalone/vantoro)
 #   --screen WxH        the virtual screen; the editor's first size follows its height
 #   --expect-size WxH   fail unless the window comes up at exactly this size
 #   OUT.png             where the PNG goes (default: build/screenshots/vantoro-standalone.png)
@@ -19,7 +19,7 @@
 set -euo pipefail
 
 me="screenshot-standalone"
-app="build/Vantoro_artefacts/Release/Standalone/Vantoro"
+app="build/Vantoro_artefacts/Release/Standalone/vantoro"
 screen="1920x1080"
 expect=""
 out=""

@@ -13,6 +13,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 using testsupport::layoutOf;
@@ -25,9 +26,13 @@ constexpr double aspectRatio = 2.0396602153778076;
 const juce::Rectangle<int> smallestSize { 200, 98 };
 const juce::Rectangle<int> largestSize { 1200, 588 };
 
-/** The bundle folder around the module the build produced. */
+/** The bundle under test: the one in VANTORO_VST3_BUNDLE when that is set (the package test
+    points it into an unpacked package), otherwise the one around the module the build produced. */
 juce::File vst3Bundle()
 {
+    if (const auto* bundle = std::getenv ("VANTORO_VST3_BUNDLE"); bundle != nullptr && *bundle != 0)
+        return juce::File::getCurrentWorkingDirectory().getChildFile (bundle);
+
     return juce::File (VANTORO_VST3_MODULE).getParentDirectory().getParentDirectory().getParentDirectory();
 }
 
@@ -164,10 +169,11 @@ protected:
     std::unique_ptr<juce::AudioPluginInstance> plugin;
 };
 
-TEST_F (HostedVst3, NamesItselfAndHasNoParametersOfItsOwn)
+TEST_F (HostedVst3, DescribesItselfAndHasNoParametersOfItsOwn)
 {
     EXPECT_EQ (plugin->getName(), "Vantoro");
     EXPECT_EQ (plugin->getPluginDescription().manufacturerName, "Velmora");
+    EXPECT_EQ (plugin->getPluginDescription().version, VANTORO_PROJECT_VERSION);
     EXPECT_FALSE (plugin->acceptsMidi());
     EXPECT_FALSE (plugin->producesMidi());
 

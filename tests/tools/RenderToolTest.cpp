@@ -142,6 +142,14 @@ TEST_F (RenderTool, MutedSideKeepsOnlyItsInput)
     EXPECT_EQ (peakAfter (rendered.audio, 1, 100), 4800) << "the right side still echoes";
 }
 
+// The version the package and the plug-ins carry too: the project's.
+TEST_F (RenderTool, VersionIsTheProjectVersion)
+{
+    const auto run = runRender ({ "--version" });
+    EXPECT_EQ (run.exitCode, 0);
+    EXPECT_EQ (run.output, juce::String ("vantoro-render ") + VANTORO_PROJECT_VERSION + "\n");
+}
+
 // Every mistake gets one line on stderr, exit code 2, and no output file at all.
 TEST_F (RenderTool, RefusesBadArgumentsAndFilesWithoutWritingOutput)
 {

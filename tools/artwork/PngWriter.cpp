@@ -65,6 +65,13 @@ bool writeFastPng (const juce::Image& image, const juce::File& file)
     return writeRgba (file, image.getWidth(), image.getHeight(), 8, PNG_FILTER_NONE, rgba.data());
 }
 
+bool writePng (const juce::Image& image, const juce::File& file)
+{
+    juce::FileOutputStream out (file);
+    return out.openedOk() && out.setPosition (0) && out.truncate().wasOk()
+           && juce::PNGImageFormat().writeImageToStream (image, out);
+}
+
 bool writePng16 (const FloorTexture& texture, const juce::File& file)
 {
     return writeRgba (file, FloorTexture::width, FloorTexture::height, 16, PNG_ALL_FILTERS, texture.rgba.data());

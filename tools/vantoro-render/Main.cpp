@@ -17,6 +17,13 @@ int main (int argc, char* argv[])
         return 0;
     }
 
+    // The plug-ins' version: the project's, which the Debian package carries too.
+    if (args.contains ("--version"))
+    {
+        std::cout << "vantoro-render " << JucePlugin_VersionString << std::endl;
+        return 0;
+    }
+
     juce::String error;
     const auto options = parseRenderOptions (args, error);
     if (! options)

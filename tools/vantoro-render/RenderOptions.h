@@ -24,4 +24,4 @@ std::optional<RenderOptions> parseRenderOptions (const juce::StringArray& args, 
 
 inline constexpr const char* renderUsage =
     "usage: vantoro-render IN.wav OUT.wav [--preset NAME|FILE.preset] [--set Key=Value ...] "
-    "[--bpm B] [--timesig N/D] [--block N] [--tail SECONDS]";
+    "[--bpm B] [--timesig N/D] [--block N] [--tail SECONDS]; vantoro-render --help|--version";
