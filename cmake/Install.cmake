@@ -25,7 +25,7 @@ install(TARGETS Vantoro_VST3
 
 install(TARGETS Vantoro_Standalone vantoro-render RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 
-install(FILES packaging/vantoro.desktop DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/applications")
+install(FILES tools/packaging/vantoro.desktop DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/applications")
 foreach(size IN LISTS VANTORO_ICON_SIZES)
     install(FILES "${VANTORO_ICON_DIR}/hicolor/${size}x${size}/apps/vantoro.png"
         DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/apps")
@@ -47,20 +47,20 @@ endfunction()
 # The manual pages name the project's version.
 set(manPages)
 foreach(page vantoro.1 vantoro-render.1)
-    configure_file("packaging/${page}.in" "${CMAKE_BINARY_DIR}/packaging/${page}" @ONLY)
+    configure_file("tools/packaging/${page}.in" "${CMAKE_BINARY_DIR}/packaging/${page}" @ONLY)
     vantoro_gzipped("${CMAKE_BINARY_DIR}/packaging/${page}")
     list(APPEND manPages "${VANTORO_GZIPPED}")
 endforeach()
 install(FILES ${manPages} DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 
 # The changelog's newest entry must be the version being built.
-file(STRINGS packaging/changelog newestEntry LIMIT_COUNT 1)
+file(STRINGS tools/packaging/changelog newestEntry LIMIT_COUNT 1)
 string(REPLACE "." "\\." versionPattern "${PROJECT_VERSION}")
 if(NOT newestEntry MATCHES "^vantoro \\(${versionPattern}\\) ")
-    message(FATAL_ERROR "packaging/changelog starts with '${newestEntry}': add an entry for version ${PROJECT_VERSION} on top")
+    message(FATAL_ERROR "tools/packaging/changelog starts with '${newestEntry}': add an entry for version ${PROJECT_VERSION} on top")
 endif()
-vantoro_gzipped("${CMAKE_SOURCE_DIR}/packaging/changelog")
+vantoro_gzipped("${CMAKE_SOURCE_DIR}/tools/packaging/changelog")
 set(changelog "${VANTORO_GZIPPED}")
-install(FILES packaging/copyright "${changelog}" DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/doc/vantoro")
+install(FILES tools/packaging/copyright "${changelog}" DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/doc/vantoro")
 
 add_custom_target(vantoro-compressed-documents ALL DEPENDS ${manPages} "${changelog}")

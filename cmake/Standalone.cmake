@@ -1,7 +1,7 @@
 # The Standalone app as a desktop user meets it: installed as `vantoro`, with the app icon that
 # the artwork generator draws at the icon theme's sizes, and that same icon on its window.
 # JUCE's standalone application gives no way to set a window icon, so the app runs its own
-# application class (standalone/StandaloneApp.cpp), which is JUCE's plus the icon.
+# application class (tools/standalone/StandaloneApp.cpp), which is JUCE's plus the icon.
 
 # The program's name on disk: command names are lower case.
 set_target_properties(Vantoro_Standalone PROPERTIES OUTPUT_NAME vantoro)
@@ -39,6 +39,6 @@ add_library(VantoroIcon STATIC ${iconSources})
 target_include_directories(VantoroIcon INTERFACE "${iconSourceDir}")
 target_compile_features(VantoroIcon PRIVATE cxx_std_17)
 
-target_sources(Vantoro_Standalone PRIVATE "${CMAKE_SOURCE_DIR}/standalone/StandaloneApp.cpp")
+target_sources(Vantoro_Standalone PRIVATE "${CMAKE_SOURCE_DIR}/tools/standalone/StandaloneApp.cpp")
 target_compile_definitions(Vantoro_Standalone PRIVATE JUCE_USE_CUSTOM_PLUGIN_STANDALONE_APP=1)
 target_link_libraries(Vantoro_Standalone PRIVATE VantoroIcon)
