@@ -2,11 +2,13 @@
 # Starts the Standalone app on a screen of its own (Xvfb, 1920 x 1080 unless told otherwise),
 # waits for its window, writes a screenshot of that window as a PNG and stops the app.
 #
-#   tools/screenshot-standalone.sh [--app PATH] [--screen WxH] [--expect-size WxH] [OUT.png]
+#   tools/screenshot-standalone.sh [--app PATH] [--screen WxH] [--expect-size WxH]
+#                                  [--home-file PATH=SOURCE ...] [OUT.png]
 #
 #   --app PATH          the app (default: build/Vantoro_artefacts/Release/Standalone/vantoro)
 #   --screen WxH        the virtual screen; the editor's first size follows its height
 #   --expect-size WxH   fail unless the window comes up at exactly this size
+#   --home-file P=S     copy file S to P in the app's home folder first (a theme, settings)
 #   OUT.png             where the PNG goes (default: build/screenshots/vantoro-standalone.png)
 #
 # It waits up to VANTORO_SCREENSHOT_TIMEOUT seconds (30) for the window, then lets it paint for
@@ -23,13 +25,15 @@ app="build/Vantoro_artefacts/Release/Standalone/vantoro"
 screen="1920x1080"
 expect=""
 out=""
+home_files=()
 
 while [ $# -gt 0 ]; do
     case "$1" in
         --app) app="$2"; shift 2 ;;
         --screen) screen="$2"; shift 2 ;;
         --expect-size) expect="$2"; shift 2 ;;
-        -h | --help) sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+        --home-file) home_files+=("$2"); shift 2 ;;
+        -h | --help) sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
         -*) echo "$me: unknown option $1 (see --help)" >&2; exit 2 ;;
         *) out="$1"; shift ;;
     esac
@@ -56,6 +60,7 @@ if [ -z "${VANTORO_SCREENSHOT_SCREEN:-}" ]; then
     export VANTORO_SCREENSHOT_SCREEN="$screen"
     args=(--app "$app" --screen "$screen")
     [ -n "$expect" ] && args+=(--expect-size "$expect")
+    for f in "${home_files[@]}"; do args+=(--home-file "$f"); done
     exec xvfb-run -a -s "-screen 0 ${screen}x24" "$0" "${args[@]}" "$out"
 fi
 
@@ -82,6 +87,11 @@ cat > "$work/home/.config/Vantoro.settings" << 'EOF'
   <VALUE name="shouldMuteInput" val="0"/>
 </PROPERTIES>
 EOF
+
+for f in "${home_files[@]}"; do
+    mkdir -p "$(dirname "$work/home/${f%%=*}")"
+    cp "${f#*=}" "$work/home/${f%%=*}" || fail "cannot copy ${f#*=}"
+done
 
 HOME="$work/home" "$app" > "$work/app.log" 2>&1 &
 app_pid=$!

@@ -6,10 +6,21 @@
 
 #include <juce_audio_plugin_client/Standalone/juce_StandaloneFilterWindow.h>
 
+#include "presets/UntrustedXml.h"
+
 #include <VantoroIcon.h>
 
 namespace
 {
+/** JUCE reads its settings file with a parser that a crafted file can crash before the window
+    appears. One that fails the check every file from outside passes is moved aside, kept for
+    the user to look at, and the app starts with fresh settings. */
+void setAsideIfUnsafe (const juce::File& settingsFile)
+{
+    if (settingsFile.existsAsFile() && UntrustedXml::parseFile (settingsFile, "PROPERTIES") == nullptr)
+        settingsFile.moveFileTo (settingsFile.getNonexistentSibling().withFileExtension (".settings-damaged"));
+}
+
 /** JUCE's standalone application, whose window carries the app icon: in its own title bar,
     and for the desktop's task bar and window switcher. */
 class StandaloneApp final : public juce::JUCEApplication
@@ -23,6 +34,7 @@ public:
         options.applicationName = getApplicationName();
         options.filenameSuffix = ".settings";
         options.folderName = "~/.config";
+        setAsideIfUnsafe (options.getDefaultFile());
         settings.setStorageParameters (options);
     }
 
