@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presets/UntrustedNumber.h"
+
 #include <juce_core/juce_core.h>
 
 #include <cmath>
@@ -8,6 +10,6 @@
     reads as 0, so as the range's low end when 0 lies below it, and NaN as the low end. */
 inline float typedValue (const juce::String& text, float lowest, float highest)
 {
-    const auto value = (float) text.trim().getDoubleValue();
+    const auto value = (float) UntrustedNumber::leadingDouble (text.trim());
     return std::isnan (value) ? lowest : juce::jlimit (lowest, highest, value);
 }

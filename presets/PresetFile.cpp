@@ -1,6 +1,7 @@
 #include "presets/PresetFile.h"
 
 #include "presets/PropertiesXml.h"
+#include "presets/UntrustedNumber.h"
 
 #include <cmath>
 #include <limits>
@@ -18,6 +19,18 @@ float toFloat (double value)
 {
     constexpr auto largest = (double) std::numeric_limits<float>::max();
     return (float) (value > largest ? largest : (value < -largest ? -largest : value));
+}
+
+// A key's number, read without JUCE's overflow on a long exponent; the default when it is missing.
+double numberOr (const juce::PropertySet& properties, const char* key, double fallback)
+{
+    return properties.containsKey (key) ? UntrustedNumber::leadingDouble (properties.getValue (key)) : fallback;
+}
+
+// A switch as JUCE's properties read it (any whole number but 0 is on), without its overflow.
+bool switchOr (const juce::PropertySet& properties, const char* key, bool fallback)
+{
+    return properties.containsKey (key) ? UntrustedNumber::leadingIntegerIsNonZero (properties.getValue (key)) : fallback;
 }
 
 // Truncated toward zero; a value no int can hold saturates instead (NaN gives 0), and the
@@ -54,20 +67,20 @@ DelayPreset PresetFile::readSettings (const juce::PropertySet& properties, const
 {
     DelayPreset p;
     p.name = presetName;
-    p.level = toFloat (properties.getDoubleValue ("Level", 5.0));
-    p.highPass = toFloat (properties.getDoubleValue ("HighPass", 5.0));
-    p.lowPass = toFloat (properties.getDoubleValue ("LowPass", 5.0));
-    p.feedback = toFloat (properties.getDoubleValue ("Feedback", 5.0));
-    p.time = toFloat (properties.getDoubleValue ("Time", 500.0));
-    p.timeBPM = toFloat (properties.getDoubleValue ("TimeBPM", 5.0));
-    p.leftLevel = toFloat (properties.getDoubleValue ("LeftLevel", 10.0));
-    p.rightLevel = toFloat (properties.getDoubleValue ("RightLevel", 10.0));
-    p.width = toFloat (properties.getDoubleValue ("Width", 10.0));
-    p.leftMuted = properties.getBoolValue ("LeftMuted", false);
-    p.rightMuted = properties.getBoolValue ("RightMuted", false);
-    p.pingPong = properties.getBoolValue ("PingPong", false);
-    p.inBpmMode = properties.getBoolValue ("InBpmMode", true);
-    p.bpmKnobSelection = toKnobPosition (properties.getDoubleValue ("BpmKnobSelection", 4.0));
+    p.level = toFloat (numberOr (properties, "Level", 5.0));
+    p.highPass = toFloat (numberOr (properties, "HighPass", 5.0));
+    p.lowPass = toFloat (numberOr (properties, "LowPass", 5.0));
+    p.feedback = toFloat (numberOr (properties, "Feedback", 5.0));
+    p.time = toFloat (numberOr (properties, "Time", 500.0));
+    p.timeBPM = toFloat (numberOr (properties, "TimeBPM", 5.0));
+    p.leftLevel = toFloat (numberOr (properties, "LeftLevel", 10.0));
+    p.rightLevel = toFloat (numberOr (properties, "RightLevel", 10.0));
+    p.width = toFloat (numberOr (properties, "Width", 10.0));
+    p.leftMuted = switchOr (properties, "LeftMuted", false);
+    p.rightMuted = switchOr (properties, "RightMuted", false);
+    p.pingPong = switchOr (properties, "PingPong", false);
+    p.inBpmMode = switchOr (properties, "InBpmMode", true);
+    p.bpmKnobSelection = toKnobPosition (numberOr (properties, "BpmKnobSelection", 4.0));
     return p;
 }
 

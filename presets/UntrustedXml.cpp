@@ -35,30 +35,23 @@ bool skipPast (Chars& p, const char* terminator)
     return false;
 }
 
-/** White space, comments and processing instructions, which the parser skips alike, even
-    inside a tag; false for one left open. */
+/** White space and comments, which the parser skips alike, even inside a tag; false for a
+    comment left open or a processing instruction (see passesScreen). */
 bool skipSpace (Chars& p)
 {
     for (;;)
     {
         p.incrementToEndOfWhitespace();
 
-        if (startsWith (p, "<!--"))
-        {
-            p += 4;
-            if (! skipPast (p, "-->"))
-                return false;
-        }
-        else if (startsWith (p, "<?"))
-        {
-            p += 2;
-            if (! skipPast (p, "?>"))
-                return false;
-        }
-        else
-        {
+        if (startsWith (p, "<?"))
+            return false;
+
+        if (! startsWith (p, "<!--"))
             return true;
-        }
+
+        p += 4;
+        if (! skipPast (p, "-->"))
+            return false;
     }
 }
 
@@ -181,7 +174,7 @@ StartTag scanStartTag (Chars& p)
 
 bool UntrustedXml::passesScreen (const juce::String& text)
 {
-    int depth = 0;
+    int depth = 0, elements = 0;
 
     for (auto p = text.getCharPointer(); ! p.isEmpty();)
     {
@@ -208,8 +201,10 @@ bool UntrustedXml::passesScreen (const juce::String& text)
         }
         else if (startsWith (p, "<?"))
         {
+            // Only the XML declaration, before the first element: between elements the parser
+            // steps back over an instruction followed by text, and loops there for ever.
             p += 2;
-            if (! skipPast (p, "?>"))
+            if (elements > 0 || ! skipPast (p, "?>"))
                 return false;
         }
         else if (startsWith (p, "<!"))
@@ -225,11 +220,19 @@ bool UntrustedXml::passesScreen (const juce::String& text)
         {
             ++p;
             const auto tag = scanStartTag (p);
-            if (tag == StartTag::refused || (tag == StartTag::opens && ++depth > maximumDepth))
+            if (tag == StartTag::refused || ++elements > maximumElements || (tag == StartTag::opens && ++depth > maximumDepth))
                 return false;
         }
     }
     return true;
+}
+
+juce::String UntrustedXml::decode (const void* data, size_t size)
+{
+    // A few zero bytes after the data give the over-read a terminator to find.
+    juce::MemoryBlock padded (data, size);
+    padded.setSize (size + 4, true);
+    return juce::String::createStringFromData (padded.getData(), (int) size);
 }
 
 std::unique_ptr<juce::XmlElement> UntrustedXml::parse (const void* data, size_t size, juce::StringRef rootTag)
@@ -238,7 +241,7 @@ std::unique_ptr<juce::XmlElement> UntrustedXml::parse (const void* data, size_t 
         return {};
 
     // Decoded as JUCE decodes a file for its parser, so the screen sees the text the parser sees.
-    const auto text = juce::String::createStringFromData (data, (int) size);
+    const auto text = decode (data, size);
     if (! passesScreen (text))
         return {};
 

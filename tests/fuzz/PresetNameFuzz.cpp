@@ -2,12 +2,13 @@
 // inside the preset folder, named exactly as typed, whose name fits a file system's 255 bytes.
 
 #include "FuzzSupport.h"
+#include "presets/UntrustedXml.h"
 #include "presets/PresetFile.h"
 #include "presets/PresetFolder.h"
 
 extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, size_t size)
 {
-    const auto name = juce::String::createStringFromData (data, (int) size).trim();
+    const auto name = UntrustedXml::decode (data, size).trim();
     const PresetFolder presets (juce::File ("/home/musician/.config/Velmora/Vantoro/UserPresets"));
 
     const auto typed = presets.checkTypedName (name);

@@ -154,6 +154,10 @@ TEST_F (PresetFileFormat, MissingKeysTakeTheirDefaults)
         // Numbers no float or int can hold saturate instead of being undefined.
         { "huge numbers", "<PROPERTIES><VALUE name=\"Level\" val=\"1e300\"/><VALUE name=\"BpmKnobSelection\" val=\"-1e300\"/></PROPERTIES>", withLevel (std::numeric_limits<float>::max(), std::numeric_limits<std::int32_t>::min()) },
         { "not a number", "<PROPERTIES><VALUE name=\"BpmKnobSelection\" val=\"nan\"/></PROPERTIES>", withLevel (defaults.level, 0) },
+        // Exponents no int holds, and the one int whose negation overflows: read as JUCE would
+        // read them were its readers without overflow.
+        { "exponents of many digits", "<PROPERTIES><VALUE name=\"Level\" val=\"1e99999999999\"/><VALUE name=\"BpmKnobSelection\" val=\"3e-99999999999\"/></PROPERTIES>", withLevel (std::numeric_limits<float>::max(), 0) },
+        { "the lowest int as a switch", "<PROPERTIES><VALUE name=\"LeftMuted\" val=\"-2147483648\"/></PROPERTIES>", withLeftMuted() },
     };
 
     for (const auto& c : cases)

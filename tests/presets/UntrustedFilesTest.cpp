@@ -130,11 +130,12 @@ TEST (UntrustedXmlScreen, PassesWellFormedFilesAndRefusesWhatCouldMisleadThePars
 
     const std::pair<const char*, juce::String> passing[] = {
         { "as JUCE writes it", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n\n<PROPERTIES>\n  <VALUE name=\"Level\" val=\"4.5\"/>\n</PROPERTIES>\n" },
-        { "comments, CDATA and instructions", "<!-- c --><P a = 'x' <!-- in a tag -->><?pi x?><![CDATA[ <a> ]]></P>" },
+        { "a declaration, comments and CDATA", "<?xml version=\"1.0\"?><!-- c --><P a = 'x' <!-- in a tag -->><![CDATA[ <a> ]]></P>" },
         { "character references", "<P v=\"&amp;&lt;&gt;&quot;&apos;&#10;&#x41;&#1114111;\">&AMP;&#x10FFFF;</P>" },
         { "markup characters in values", "<P v=\"a > b\" w='say \"hi\"'>x &gt; y</P>" },
         { "a space after the bracket", "< P></P>" },
         { "nested as deep as allowed", nested (UntrustedXml::maximumDepth) },
+        { "as many elements as allowed", "<P>" + juce::String::repeatedString ("<a/>", UntrustedXml::maximumElements - 1) + "</P>" },
     };
     for (const auto& [what, text] : passing)
         EXPECT_TRUE (UntrustedXml::passesScreen (text)) << what;
@@ -147,6 +148,9 @@ TEST (UntrustedXmlScreen, PassesWellFormedFilesAndRefusesWhatCouldMisleadThePars
         { "a code point beyond Unicode", "<P>&#x110000;</P>" },
         { "the code point zero", "<P>&#0;</P>" },
         { "nested one level too deep", nested (UntrustedXml::maximumDepth + 1) },
+        { "one element too many", "<P>" + juce::String::repeatedString ("<a/>", UntrustedXml::maximumElements) + "</P>" },
+        { "an instruction between elements", "<P><?pi x?>text</P>" },
+        { "an instruction inside a tag", "<P <?pi x?>/>" },
         { "a quote without an equals sign", "<P x\"><a><a>\"/></P>" },
         { "a value without quotes", "<P x=1 y=\"<a><a>\"/></P>" },
         { "a bracket inside a tag", "<P <a>></P>" },

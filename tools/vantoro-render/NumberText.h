@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presets/UntrustedNumber.h"
+
 #include <juce_core/juce_core.h>
 
 #include <cmath>
@@ -14,7 +16,7 @@ inline std::optional<double> parseNumber (const juce::String& text)
     if (trimmed.isEmpty() || ! trimmed.containsOnly ("0123456789.-+eE"))
         return std::nullopt;
 
-    const auto value = trimmed.getDoubleValue();
+    const auto value = UntrustedNumber::leadingDouble (trimmed);
     return std::isfinite (value) ? std::optional<double> (value) : std::nullopt;
 }
 
