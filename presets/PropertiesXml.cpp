@@ -2,12 +2,46 @@
 
 #include "presets/UntrustedXml.h"
 
+#include <limits>
+
 namespace
 {
 const char* const fileTag = "PROPERTIES";
 const char* const valueTag = "VALUE";
 const char* const nameAttribute = "name";
 const char* const valueAttribute = "val";
+
+/** JUCE 7.0.5 writes a null line ending, and crashes, when its single-line format meets an
+    element that follows text and has elements inside. (Depth is bounded by the screen.) */
+bool singleLineIsSafe (const juce::XmlElement& element, bool followsText)
+{
+    auto lastWasText = false;
+    for (auto* child : element.getChildIterator())
+    {
+        if (child->isTextElement())
+        {
+            lastWasText = true;
+            continue;
+        }
+        if (followsText || ! singleLineIsSafe (*child, lastWasText))
+            return false;
+        lastWasText = false;
+    }
+    return true;
+}
+
+/** A value that is itself XML, as text: on one line, as juce::PropertiesFile keeps it, unless
+    that would crash; then indented without line breaks, which reads back the same. */
+juce::String textOfXmlValue (const juce::XmlElement& value)
+{
+    auto format = juce::XmlElement::TextFormat().withoutHeader();
+    if (singleLineIsSafe (value, false))
+        return value.toString (format.singleLine());
+
+    format.newLineChars = "";
+    format.lineWrapLength = std::numeric_limits<int>::max();
+    return value.toString (format);
+}
 
 bool readElement (const juce::XmlElement* document, juce::PropertySet& into)
 {
@@ -22,8 +56,7 @@ bool readElement (const juce::XmlElement* document, juce::PropertySet& into)
 
         // A value that is itself XML is kept as a child element; its text is that XML.
         const auto* child = e->getFirstChildElement();
-        into.setValue (name, child != nullptr ? child->toString (juce::XmlElement::TextFormat().singleLine().withoutHeader())
-                                              : e->getStringAttribute (valueAttribute));
+        into.setValue (name, child != nullptr ? textOfXmlValue (*child) : e->getStringAttribute (valueAttribute));
     }
     return true;
 }

@@ -207,3 +207,18 @@ TEST (UntrustedXmlScreen, AValueHoldingDeepXmlIsWrittenAsText)
     ASSERT_TRUE (PropertiesXml::readFile (file, readBack));
     EXPECT_EQ (readBack.getValue ("Note"), deep);
 }
+
+// JUCE's own reader crashes on such a file: its single-line writer meets an element that
+// follows text and has elements inside.
+TEST (UntrustedXmlScreen, AValueOfMixedXmlReadsAsTheSameXml)
+{
+    const juce::String text = "<PROPERTIES><VALUE name=\"Level\" val=\"2.0\"/>"
+                              "<VALUE name=\"Note\"><a x=\"1\">text<b><c/></b>more</a></VALUE></PROPERTIES>";
+    juce::PropertySet properties;
+    ASSERT_TRUE (PropertiesXml::read (text.toRawUTF8(), text.getNumBytesAsUTF8(), properties));
+    EXPECT_EQ (properties.getValue ("Level"), "2.0");
+
+    const auto note = juce::parseXML (properties.getValue ("Note"));
+    ASSERT_NE (note, nullptr);
+    EXPECT_TRUE (note->isEquivalentTo (juce::parseXML ("<a x=\"1\">text<b><c/></b>more</a>").get(), false));
+}
