@@ -78,12 +78,16 @@ protected:
 
     AppGUI& panel() { return editor.appGUI; }
 
-    /** Lets the message loop deliver what is pending, ticks once, and paints what was asked for. */
-    void tick()
+    /** Lets the message loop deliver what is pending and paints what that asked for, as a window
+        may paint before the next tick; then ticks once and paints again. */
+    void tick (const juce::String& when)
     {
         testsupport::runMessageLoop (0);
+        paintWhatWasAsked();
+        expectAsIfWhollyRepainted (when + ", before the tick");
         editor.timerCallback();
         paintWhatWasAsked();
+        expectAsIfWhollyRepainted (when);
     }
 
     void paintWhatWasAsked()
@@ -140,6 +144,26 @@ juce::MemoryBlock freeTimeState()
     return block;
 }
 
+/** A preset of the values the knobs stand at, the switches as the processor has them. */
+DelayPreset presetOfTheKnobs (AppGUI& p)
+{
+    DelayPreset preset;
+    preset.level = (float) p.levelKnob.getValue();
+    preset.highPass = (float) p.highPassKnob.getValue();
+    preset.lowPass = (float) p.lowPassKnob.getValue();
+    preset.feedback = (float) p.feedbackKnob.getValue();
+    preset.time = (float) p.timeKnob.getValue();
+    preset.leftLevel = (float) p.leftLevelKnob.getValue();
+    preset.rightLevel = (float) p.rightLevelKnob.getValue();
+    preset.width = (float) p.widthKnob.getValue();
+    preset.leftMuted = p.processor.LeftMuted.load();
+    preset.rightMuted = p.processor.RightMuted.load();
+    preset.pingPong = p.processor.PingPong.load();
+    preset.inBpmMode = p.processor.InBpmMode.load();
+    preset.bpmKnobSelection = (int) p.noteKnob.getValue();
+    return preset;
+}
+
 const Step steps[] = {
     { "idle, sparks drifting and restarting", nothing, 12 },
     { "a knob turned", [] (AppGUI& p, VantoroAudioProcessor&) { p.levelKnob.setValue (7.0); }, 2 },
@@ -179,6 +203,15 @@ const Step steps[] = {
       },
       2 },
     { "a preset", [] (AppGUI& p, VantoroAudioProcessor&) { p.menuBar.loadPresetCallback (FactoryPresets::make()[2]); }, 2 },
+    { "a preset that changes only switches",
+      [] (AppGUI& p, VantoroAudioProcessor&)
+      {
+          auto preset = presetOfTheKnobs (p);
+          preset.rightMuted = true;
+          preset.pingPong = ! p.processor.PingPong.load();
+          p.menuBar.loadPresetCallback (preset);
+      },
+      2 },
     { "free time", [] (AppGUI& p, VantoroAudioProcessor&) { p.buttonClicked (&p.msModeButton); }, 2 },
     { "a restored state",
       [] (AppGUI&, VantoroAudioProcessor& processor)
@@ -205,16 +238,13 @@ TEST_F (PartialRepaint, EveryFrameLooksAsIfTheWholeWindowWereRepainted)
     {
         step.act (panel(), processor);
         for (int t = 1; t <= step.ticks; ++t)
-        {
-            tick();
-            expectAsIfWhollyRepainted (juce::String (step.what) + ", tick " + juce::String (t));
-        }
+            tick (juce::String (step.what) + ", tick " + juce::String (t));
     }
 }
 
 TEST_F (PartialRepaint, AnIdleTickRepaintsOnlyTheWidthStrip)
 {
-    tick();
+    tick ("opened");
     editor.timerCallback();
     EXPECT_EQ (recorder->asked.getBounds(), boundsInWindow (panel().widthDisplay));
 }
@@ -222,14 +252,14 @@ TEST_F (PartialRepaint, AnIdleTickRepaintsOnlyTheWidthStrip)
 TEST_F (PartialRepaint, AnIdleTickOfAWindowSwitchedOffRepaintsNothing)
 {
     panel().buttonClicked (&panel().powerButton);
-    tick();
+    tick ("switched off");
     editor.timerCallback();
     EXPECT_TRUE (recorder->asked.isEmpty()) << recorder->asked.getBounds().toString();
 }
 
 TEST_F (PartialRepaint, ANewHostTempoRepaintsTheWholeWindowAtTheNextTick)
 {
-    tick();
+    tick ("opened");
     processor.HostBpm = 140.0f;
     processor.HostTempoChanged = true;
     editor.timerCallback();
