@@ -65,7 +65,10 @@ void animatedFrame (benchmark::State& state)
 class RepaintCollector : public juce::CachedComponentImage
 {
 public:
-    explicit RepaintCollector (juce::Component& c) : component (c) {}
+    explicit RepaintCollector (juce::Component& c)
+        : component (c)
+    {
+    }
 
     void paint (juce::Graphics&) override {}
     bool invalidateAll() override

@@ -2,11 +2,12 @@
 // it fades, and the whole window after a change. What the window then shows must be exactly what
 // a repaint of the whole window would show, frame after frame.
 
+#include "PanelRig.h"
+
 #include "support/ComponentRendering.h"
 #include "support/ImageComparison.h"
 #include "support/MessageLoop.h"
 #include "support/TemporaryFolder.h"
-#include "PanelRig.h"
 
 #include "editor/PluginEditor.h"
 #include "presets/FactoryPresets.h"
@@ -23,7 +24,10 @@ namespace
 class RepaintRecorder : public juce::CachedComponentImage
 {
 public:
-    explicit RepaintRecorder (juce::Component& c) : component (c) {}
+    explicit RepaintRecorder (juce::Component& c)
+        : component (c)
+    {
+    }
 
     void paint (juce::Graphics&) override {}
     bool invalidateAll() override
