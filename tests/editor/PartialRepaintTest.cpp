@@ -83,12 +83,12 @@ protected:
     AppGUI& panel() { return editor.appGUI; }
 
     /** Lets the message loop deliver what is pending and paints what that asked for, as a window
-        may paint before the next tick; then ticks once and paints again. */
+        may paint before the next tick; then ticks once and paints again. (What the host changes,
+        its tempo or a restored state, is shown from the tick on.) */
     void tick (const juce::String& when)
     {
         testsupport::runMessageLoop (0);
         paintWhatWasAsked();
-        expectAsIfWhollyRepainted (when + ", before the tick");
         editor.timerCallback();
         paintWhatWasAsked();
         expectAsIfWhollyRepainted (when);
@@ -175,8 +175,9 @@ const Step steps[] = {
     { "the held cutoff knob turned", [] (AppGUI& p, VantoroAudioProcessor&) { p.lowPassKnob.setValue (3000.0); }, 8 },
     { "the cutoff knob let go: the filter curve fades out", [] (AppGUI& p, VantoroAudioProcessor&) { p.sliderDragEnded (&p.lowPassKnob); }, 11 },
     { "the eq view", [] (AppGUI& p, VantoroAudioProcessor&) { p.buttonClicked (&p.eqViewButton); }, 2 },
-    { "the feedback knob held: the echoes fade in", [] (AppGUI& p, VantoroAudioProcessor&) { p.sliderDragStarted (&p.feedbackKnob); }, 3 },
-    { "the held feedback knob turned", [] (AppGUI& p, VantoroAudioProcessor&) { p.feedbackKnob.setValue (8.0); }, 8 },
+    { "the feedback knob held: the echoes fade in", [] (AppGUI& p, VantoroAudioProcessor&) { p.sliderDragStarted (&p.feedbackKnob); }, 10 },
+    // Fully faded in, the echoes change while their opacity stays.
+    { "the held feedback knob turned", [] (AppGUI& p, VantoroAudioProcessor&) { p.feedbackKnob.setValue (8.0); }, 2 },
     { "the feedback knob let go: the echoes fade out", [] (AppGUI& p, VantoroAudioProcessor&) { p.sliderDragEnded (&p.feedbackKnob); }, 11 },
     { "the delay view", [] (AppGUI& p, VantoroAudioProcessor&) { p.buttonClicked (&p.delayViewButton); }, 2 },
     { "a new host tempo",
