@@ -4,10 +4,7 @@
 #include "editor/AppGUI.h"
 
 #include "editor/BackdropImage.h"
-#include "editor/KnobRanges.h"
 #include "editor/PanelLayout.h"
-
-#include <cmath>
 
 namespace
 {
@@ -17,10 +14,6 @@ constexpr double cutoffMidPoint = 500.0;
 
 /** The address as the panel prints it: without the scheme, as on the maker's printed matter. */
 juce::String websiteText() { return juce::String (VANTORO_COMPANY_WEBSITE).fromFirstOccurrenceOf ("://", false, false); }
-
-/** A setting as a value of the Width display; a NaN one shows full width (the display keeps
-    every other value to its range itself). */
-float widthShown (float width) { return std::isnan (width) ? 1.0f : width; }
 
 /** The folder of the user's own files: the one given, or the user's real one. */
 juce::File userFilesFolder (const juce::File& given, const juce::String& productName)
@@ -38,6 +31,7 @@ void setFontIfChanged (juce::Label& label, float height)
 
 AppGUI::AppGUI (VantoroAudioProcessor& p, const juce::File& userFolder)
     : processor (p)
+    , restoredStatesShown (p.restoredStateCount())
     , panelFace (p)
     , eqDisplay (p)
     , echoDisplay (p)
@@ -48,7 +42,8 @@ AppGUI::AppGUI (VantoroAudioProcessor& p, const juce::File& userFolder)
     , websiteLink (websiteText(), juce::URL (VANTORO_COMPANY_WEBSITE))
 {
     panelFace.updateParameters();
-    widthDisplay.widthValue = widthShown (processor.Width.load());
+    // As the setting is: the strip draws a damaged one (NaN) as the width knob shows it, at 0.
+    widthDisplay.widthValue = processor.Width.load();
     bpmModeShown = processor.InBpmMode.load();
 
     noteSelectButton.onClick = [this] { showNoteMenu(); };
@@ -88,8 +83,14 @@ AppGUI::AppGUI (VantoroAudioProcessor& p, const juce::File& userFolder)
 
 AppGUI::~AppGUI()
 {
-    if (openNoteMenu != nullptr)
-        openNoteMenu->exitModalState (0);
+    // Closed as JUCE's PopupMenu::dismissAllActiveMenus closes a menu: its window lives on until
+    // the next message-loop pass, so it lets go of the look that dies with the panel, and hides.
+    if (auto* menuWindow = openNoteMenu.getComponent())
+    {
+        menuWindow->setLookAndFeel (nullptr);
+        menuWindow->exitModalState (0);
+        menuWindow->setVisible (false);
+    }
 
     for (auto knobAndLook : knobsWithLooks())
         knobAndLook.first->setLookAndFeel (nullptr);
@@ -122,58 +123,75 @@ void AppGUI::setUpCaptions()
     }
 }
 
+std::array<AppGUI::KnobSetting, 9> AppGUI::knobSettings()
+{
+    using namespace KnobRanges;
+
+    return { {
+        { levelKnob, levelLook, level, &levelValueLabel, processor.Level.load() * 10.0 },
+        { highPassKnob, highPassLook, cutoff, &highPassValueLabel, processor.HighPass.load() },
+        { lowPassKnob, lowPassLook, cutoff, &lowPassValueLabel, processor.LowPass.load() },
+        { leftLevelKnob, leftLevelLook, sideLevel, &leftLevelValueLabel, processor.LeftLevel.load() * 10.0 },
+        { rightLevelKnob, rightLevelLook, sideLevel, &rightLevelValueLabel, processor.RightLevel.load() * 10.0 },
+        { widthKnob, widthLook, width, &widthValueLabel, processor.Width.load() * 10.0 },
+        { feedbackKnob, feedbackLook, feedback, &feedbackValueLabel, processor.Feedback.load() * 10.0 },
+        { timeKnob, timeLook, delayTime, &timeValueLabel, processor.Time.load() * 1000.0 },
+        { noteKnob, noteLook, note, nullptr, (double) processor.BpmKnobSelection.load() },
+    } };
+}
+
 void AppGUI::setUpKnobs()
 {
     // Each knob: the look's range first, then the slider's, then its value and picture. The value
     // is set with the default asynchronous notification and the panel listens from just after,
     // so a knob whose value moved off its range's low end reports once, shortly after opening.
-    const auto setUp = [this] (juce::Slider& knob, KnobImage& look, float lookMinimum, float lookMaximum, const KnobRange& range,
-                               double value)
+    for (const auto& setting : knobSettings())
     {
+        auto& knob = setting.knob;
         knob.setSliderStyle (juce::Slider::RotaryVerticalDrag);
         knob.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
         knob.setMouseCursor (juce::MouseCursor::PointingHandCursor);
-        look.minValue = lookMinimum;
-        look.maxValue = lookMaximum;
-        knob.setLookAndFeel (&look);
-        knob.setRange (range.minimum, range.maximum, range.interval);
+        // The cutoff pictures run 0 ... 10 over the two logarithmic halves; the others as the knob.
+        setting.look.minValue = isCutoffKnob (knob) ? 0.0f : (float) setting.range.minimum;
+        setting.look.maxValue = isCutoffKnob (knob) ? 10.0f : (float) setting.range.maximum;
+        knob.setLookAndFeel (&setting.look);
+        knob.setRange (setting.range.minimum, setting.range.maximum, setting.range.interval);
         if (isCutoffKnob (knob))
             knob.setSkewFactorFromMidPoint (cutoffMidPoint);
         // Snapped first, so a damaged setting (NaN) lands on the range's low end.
-        knob.setValue (range.snap (value));
-        look.updateImage (pictureValueOf (knob));
+        knob.setValue (setting.range.snap (setting.value));
+        setting.look.updateImage (pictureValueOf (knob));
         knob.addListener (this);
-    };
 
-    setUp (levelKnob, levelLook, 0.0f, 10.0f, KnobRanges::level, processor.Level.load() * 10.0);
-    setUpValueLabel (levelValueLabel, levelKnob, juce::Justification::centredLeft);
-    setUp (highPassKnob, highPassLook, 0.0f, 10.0f, KnobRanges::cutoff, processor.HighPass.load());
-    setUpValueLabel (highPassValueLabel, highPassKnob, juce::Justification::centredLeft);
-    setUp (lowPassKnob, lowPassLook, 0.0f, 10.0f, KnobRanges::cutoff, processor.LowPass.load());
-    setUpValueLabel (lowPassValueLabel, lowPassKnob, juce::Justification::centredLeft);
-    setUp (leftLevelKnob, leftLevelLook, 0.0f, 10.0f, KnobRanges::sideLevel, processor.LeftLevel.load() * 10.0);
-    setUpValueLabel (leftLevelValueLabel, leftLevelKnob, juce::Justification::left);
-    setUp (rightLevelKnob, rightLevelLook, 0.0f, 10.0f, KnobRanges::sideLevel, processor.RightLevel.load() * 10.0);
-    setUpValueLabel (rightLevelValueLabel, rightLevelKnob, juce::Justification::left);
-    setUp (widthKnob, widthLook, 0.0f, 10.0f, KnobRanges::width, processor.Width.load() * 10.0);
-    setUpValueLabel (widthValueLabel, widthKnob, juce::Justification::left);
-    setUp (feedbackKnob, feedbackLook, 0.0f, 10.0f, KnobRanges::feedback, processor.Feedback.load() * 10.0);
-    setUpValueLabel (feedbackValueLabel, feedbackKnob, juce::Justification::left);
-    setUp (timeKnob, timeLook, 1.0f, 1000.0f, KnobRanges::delayTime, processor.Time.load() * 1000.0);
-    setUpValueLabel (timeValueLabel, timeKnob, juce::Justification::left);
-    timeValueLabel.setText (timeValueLabel.getText() + " ms", juce::dontSendNotification);
-    setUp (noteKnob, noteLook, 0.0f, 6.0f, KnobRanges::note, processor.BpmKnobSelection.load());
+        if (setting.label != nullptr)
+            setUpValueLabel (*setting.label, knob);
+    }
 
     installTypedValueActions();
 }
 
-void AppGUI::setUpValueLabel (juce::Label& label, const juce::Slider& knob, juce::Justification justification)
+void AppGUI::setUpValueLabel (juce::Label& label, const juce::Slider& knob)
 {
-    label.setText (juce::String (knob.getValue()), juce::dontSendNotification);
+    // The labels beside a caption line up with it, centred-left; the others sit left.
+    const auto besideCaption = &label == &levelValueLabel || isCutoffKnob (knob);
+
+    label.setText (plainText (knob), juce::dontSendNotification);
     label.setColour (juce::Label::textColourId, labelTextColour);
     label.setEditable (true, false, false);
-    label.setJustificationType (justification);
+    label.setJustificationType (besideCaption ? juce::Justification::centredLeft : juce::Justification::left);
     label.setLookAndFeel (&textBoxLook);
+}
+
+juce::String AppGUI::plainText (const juce::Slider& knob) const
+{
+    return juce::String (knob.getValue()) + (&knob == &timeKnob ? " ms" : "");
+}
+
+juce::String AppGUI::openingText (const KnobSetting& setting) const
+{
+    // A knob set off its range's low end reported its value, which rewrote the label; one at its
+    // low end reported nothing, and its label keeps the plain number.
+    return setting.knob.getValue() != setting.range.minimum ? reportedText (setting.knob) : plainText (setting.knob);
 }
 
 void AppGUI::addChildrenInStackingOrder()
@@ -203,21 +221,64 @@ void AppGUI::applyOpeningVisibility()
     darkLayer.setVisible (false);
     themeSettings.setVisible (false);
 
-    showTimeControlsFor (processor.InBpmMode.load());
-
-    if (! processor.EffectOn.load())
-    {
-        for (auto* hidden : std::initializer_list<juce::Component*> {
-                 &echoDisplay, &widthDisplay, &levelCaption, &feedbackCaption, &highPassCaption, &lowPassCaption, &levelValueLabel,
-                 &feedbackValueLabel, &highPassValueLabel, &lowPassValueLabel, &leftLevelValueLabel, &rightLevelValueLabel,
-                 &widthValueLabel, &timeValueLabel })
-            hidden->setVisible (false);
-    }
-
     // The Delay view is selected; the overlays stay visible at opacity 0 until a drag fades them in.
-    eqDisplay.setVisible (false);
+    showControlsForSettings();
     eqOverlay.setAlpha (eqOverlayAlpha);
     echoOverlay.setAlpha (echoOverlayAlpha);
+}
+
+void AppGUI::showControlsForSettings()
+{
+    const auto effectOn = processor.EffectOn.load();
+
+    // Switched off, the unit shows the Delay view again, as its power switch does.
+    if (! effectOn)
+    {
+        delayViewSelected = true;
+        panelFace.delayDisplaySelected = true;
+        panelFace.eqDisplaySelected = false;
+    }
+
+    showTimeControlsFor (bpmModeShown);
+    timeValueLabel.setVisible (effectOn && ! bpmModeShown);
+
+    for (auto* shownWhenOn : std::initializer_list<juce::Component*> {
+             &widthDisplay, &levelCaption, &feedbackCaption, &highPassCaption, &lowPassCaption, &levelValueLabel, &feedbackValueLabel,
+             &highPassValueLabel, &lowPassValueLabel, &leftLevelValueLabel, &rightLevelValueLabel, &widthValueLabel })
+        shownWhenOn->setVisible (effectOn);
+
+    echoDisplay.setVisible (effectOn && delayViewSelected);
+    eqDisplay.setVisible (effectOn && ! delayViewSelected);
+    eqOverlay.setVisible (true);
+    echoOverlay.setVisible (true);
+}
+
+void AppGUI::showRestoredState()
+{
+    // What was being typed belonged to the settings the host replaced.
+    for (const auto& setting : knobSettings())
+        if (setting.label != nullptr)
+            setting.label->hideEditor (true);
+
+    bpmModeShown = processor.InBpmMode.load();
+    widthDisplay.widthValue = processor.Width.load();
+    knobValuesFromRestoredState.clear();
+
+    // Every knob, picture and label as a newly opened panel shows them once its knobs reported,
+    // but without the reports: they would store the knobs' snapped values over the settings.
+    for (const auto& setting : knobSettings())
+    {
+        setting.knob.setValue (setting.range.snap (setting.value), juce::dontSendNotification);
+        setting.look.updateImage (pictureValueOf (setting.knob));
+        if (setting.label != nullptr)
+            setting.label->setText (openingText (setting), juce::dontSendNotification);
+        knobValuesFromRestoredState[&setting.knob] = setting.knob.getValue();
+    }
+
+    echoDisplay.updateData();
+    echoOverlay.updateData();
+    showControlsForSettings();
+    repaint();
 }
 
 void AppGUI::showTimeControlsFor (bool tempoSync)

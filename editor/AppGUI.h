@@ -9,6 +9,7 @@
 #include "editor/FloorImage.h"
 #include "editor/HotspotButton.h"
 #include "editor/KnobImage.h"
+#include "editor/KnobRanges.h"
 #include "editor/KnobSlider.h"
 #include "editor/MenuLookAndFeel.h"
 #include "editor/TextBoxLF.h"
@@ -17,6 +18,8 @@
 #include "presets/DelayPreset.h"
 #include "presets/MenuBar.h"
 #include "themes/ThemeSettingsComponent.h"
+
+#include <map>
 
 /** The main panel: the device picture with its knobs, click areas, value labels and displays,
     the menu bar and the theme panel. It edits the processor's settings directly.
@@ -38,7 +41,9 @@ public:
     void sliderDragEnded (juce::Slider*) override;
     void buttonClicked (juce::Button*) override;
 
-    /** One animation step, 60 times a second: overlay fades, sparks, and a repaint. */
+    /** One step, 60 times a second: shows a state the host restored since the last step, steps
+        the overlay fades and the sparks, and repaints what moved. Everything else repaints when
+        it changes, so an idle window repaints only the width strip. */
     void frameUpdate();
 
     /** Applies a loaded preset to the settings, the knobs and the time controls. */
@@ -61,6 +66,12 @@ public:
 
     VantoroAudioProcessor& processor;
 
+private:
+    // The processor's count of restored states when the panel last read its settings; read before
+    // any setting, so that a state restored while the panel is being built is shown at the next tick.
+    std::uint32_t restoredStatesShown;
+
+public:
     /** Held while a loaded preset is applied. */
     juce::CriticalSection panelLock;
 
@@ -116,14 +127,41 @@ public:
 private:
     void setUpCaptions();
     void setUpKnobs();
-    void setUpValueLabel (juce::Label&, const juce::Slider& knob, juce::Justification);
+    void setUpValueLabel (juce::Label&, const juce::Slider& knob);
     void installTypedValueActions();
     void addChildrenInStackingOrder();
     void applyOpeningVisibility();
+    /** Shows and hides the time controls, the displays and the value labels as the settings call
+        for, in the selected view. */
+    void showControlsForSettings();
+    /** Shows the processor's settings as a newly opened panel would, writing none of them. */
+    void showRestoredState();
     void describeControls();
 
     /** Each knob with the look that draws its picture. */
     std::array<std::pair<KnobSlider*, KnobImage*>, 9> knobsWithLooks();
+
+    /** A knob with its look, its range, its value label (none for the note knob) and the value the
+        settings give it, in knob units and not yet snapped. */
+    struct KnobSetting
+    {
+        KnobSlider& knob;
+        KnobImage& look;
+        const KnobRange& range;
+        ValueLabel* label;
+        double value;
+    };
+
+    /** Every knob with what the settings give it, in the order the panel sets them up. */
+    std::array<KnobSetting, 9> knobSettings();
+
+    /** A value label's text as a knob's change report writes it ("45.0 %", "500 hz"). */
+    juce::String reportedText (const juce::Slider& knob) const;
+    /** A value label's text before its knob reported: the knob's plain number ("500 ms"). */
+    juce::String plainText (const juce::Slider& knob) const;
+    /** A value label's text as a newly opened panel shows it: the reported text once the knob moved
+        off its range's low end, which it reports, and the knob's plain number while it did not. */
+    juce::String openingText (const KnobSetting&) const;
 
     bool isCutoffKnob (const juce::Slider&) const;
     float pictureValueOf (const juce::Slider& knob) const;
@@ -142,6 +180,10 @@ private:
 
     // The note menu while it is open: closed with the panel, which owns its look and its actions.
     juce::Component::SafePointer<juce::Component> openNoteMenu;
+
+    // The value each knob was given from a restored state. A change report of that value, still
+    // pending from before, stores nothing: the knob's snapping would alter the restored setting.
+    std::map<const juce::Slider*, double> knobValuesFromRestoredState;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AppGUI)
 };

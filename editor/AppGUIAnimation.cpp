@@ -1,5 +1,6 @@
-// The main panel's animation: the drag flags, the overlay fades and the drifting sparks,
-// stepped once per editor tick.
+// The main panel's per-tick work: a state the host restored, the drag flags, the overlay fades
+// and the drifting sparks. A tick repaints only what it moved; every other change repaints
+// where it happens, so an idle window redraws the width strip and nothing else.
 
 #include "editor/AppGUI.h"
 
@@ -53,8 +54,15 @@ void AppGUI::sliderDragEnded (juce::Slider* slider)
 
 void AppGUI::frameUpdate()
 {
+    if (const auto restored = processor.restoredStateCount(); restored != restoredStatesShown)
+    {
+        restoredStatesShown = restored;
+        showRestoredState();
+    }
+
     const auto step = 1.0f / (frameRate * fadeSeconds);
 
+    // An overlay repaints itself when its opacity changes.
     if (delayViewSelected)
     {
         // Over the echo pattern, the filter curve shows while a cutoff knob is held.
@@ -68,17 +76,20 @@ void AppGUI::frameUpdate()
                                         { levelDragging, feedbackDragging, timeDragging, noteDragging, leftLevelDragging, rightLevelDragging });
         echoOverlay.setAlpha (echoOverlayAlpha);
         echoOverlay.updateData();
+        // Its echoes follow the knob being turned, which may have repainted before this tick.
+        if (echoOverlayAlpha > 0.0f)
+            echoOverlay.repaint();
     }
 
     if (panelFace.timeSignatureChanged)
     {
         echoDisplay.updateData();
         panelFace.timeSignatureChanged = false;
+        echoDisplay.repaint();
     }
 
     advanceSparks();
     widthDisplay.repaint();
-    repaint();
 }
 
 void AppGUI::advanceSparks()

@@ -41,58 +41,83 @@ void AppGUI::settingsChanged()
     repaint();
 }
 
+juce::String AppGUI::reportedText (const juce::Slider& knob) const
+{
+    const auto v = knob.getValue();
+
+    if (&knob == &levelKnob)
+        return juce::String (v, 1);
+    if (isCutoffKnob (knob))
+        return juce::String (v) + " hz";
+    if (&knob == &leftLevelKnob || &knob == &rightLevelKnob || &knob == &widthKnob)
+        return juce::String (v * 10.0, 1) + " %";
+    if (&knob == &timeKnob)
+        return juce::String ((float) v) + " ms";
+    return juce::String (v);
+}
+
 void AppGUI::sliderValueChanged (juce::Slider* slider)
 {
+    // A report still pending from before a restored state was shown: the knob shows the restored
+    // value, and the setting must stay exactly as restored.
+    if (const auto restored = knobValuesFromRestoredState.find (slider); restored != knobValuesFromRestoredState.end())
+    {
+        const auto unmoved = restored->second == slider->getValue();
+        knobValuesFromRestoredState.erase (restored);
+        if (unmoved)
+            return;
+    }
+
     const auto v = slider->getValue();
 
     if (slider == &levelKnob)
     {
         processor.Level = (float) (v / 10.0);
         levelLook.updateImage (pictureValueOf (levelKnob));
-        levelValueLabel.setText (juce::String (v, 1), juce::dontSendNotification);
+        levelValueLabel.setText (reportedText (levelKnob), juce::dontSendNotification);
     }
     else if (slider == &highPassKnob)
     {
         processor.HighPass = (float) v;
         highPassLook.updateImage (pictureValueOf (highPassKnob));
-        highPassValueLabel.setText (juce::String (v) + " hz", juce::dontSendNotification);
+        highPassValueLabel.setText (reportedText (highPassKnob), juce::dontSendNotification);
     }
     else if (slider == &lowPassKnob)
     {
         processor.LowPass = (float) v;
         lowPassLook.updateImage (pictureValueOf (lowPassKnob));
-        lowPassValueLabel.setText (juce::String (v) + " hz", juce::dontSendNotification);
+        lowPassValueLabel.setText (reportedText (lowPassKnob), juce::dontSendNotification);
     }
     else if (slider == &leftLevelKnob)
     {
         processor.LeftLevel = (float) (v / 10.0);
         leftLevelLook.updateImage (pictureValueOf (leftLevelKnob));
-        leftLevelValueLabel.setText (juce::String (v * 10.0, 1) + " %", juce::dontSendNotification);
+        leftLevelValueLabel.setText (reportedText (leftLevelKnob), juce::dontSendNotification);
     }
     else if (slider == &rightLevelKnob)
     {
         processor.RightLevel = (float) (v / 10.0);
         rightLevelLook.updateImage (pictureValueOf (rightLevelKnob));
-        rightLevelValueLabel.setText (juce::String (v * 10.0, 1) + " %", juce::dontSendNotification);
+        rightLevelValueLabel.setText (reportedText (rightLevelKnob), juce::dontSendNotification);
     }
     else if (slider == &widthKnob)
     {
         processor.Width = (float) (v / 10.0);
         widthDisplay.widthValue = (float) (v / 10.0);
         widthLook.updateImage (pictureValueOf (widthKnob));
-        widthValueLabel.setText (juce::String (v * 10.0, 1) + " %", juce::dontSendNotification);
+        widthValueLabel.setText (reportedText (widthKnob), juce::dontSendNotification);
     }
     else if (slider == &feedbackKnob)
     {
         processor.Feedback = (float) (v / 10.0);
         feedbackLook.updateImage (pictureValueOf (feedbackKnob));
-        feedbackValueLabel.setText (juce::String (v), juce::dontSendNotification);
+        feedbackValueLabel.setText (reportedText (feedbackKnob), juce::dontSendNotification);
     }
     else if (slider == &timeKnob)
     {
         processor.Time = (float) (v / 1000.0);
         timeLook.updateImage (pictureValueOf (timeKnob));
-        timeValueLabel.setText (juce::String ((float) v) + " ms", juce::dontSendNotification);
+        timeValueLabel.setText (reportedText (timeKnob), juce::dontSendNotification);
     }
     else if (slider == &noteKnob)
     {
@@ -209,6 +234,8 @@ void AppGUI::selectView (bool delayView)
     panelFace.delayDisplaySelected = delayView;
     panelFace.eqDisplaySelected = ! delayView;
     echoDisplay.updateData();
+    // The panel face lights the chosen view's word.
+    repaint();
 }
 
 void AppGUI::showEffectControls (bool effectOn)
@@ -260,7 +287,8 @@ void AppGUI::chooseNoteDivision (int position)
     processor.TimeBPM = noteDivisionTable[(size_t) position].quarterNotes;
     noteKnob.setValue (position);
     noteLook.updateImage ((float) position);
-    echoDisplay.updateData();
+    // Also when the knob stands there already and reports nothing: the panel face shows the note value.
+    settingsChanged();
 }
 
 void AppGUI::applyPreset (const DelayPreset& preset)
@@ -289,6 +317,7 @@ void AppGUI::applyPreset (const DelayPreset& preset)
     for (auto [knob, look] : knobsWithLooks())
         look->updateImage (pictureValueOf (*knob));
 
-    echoDisplay.updateData();
+    // The switches have no knob to report them.
+    settingsChanged();
     showTimeControlsFor (preset.inBpmMode);
 }

@@ -53,4 +53,7 @@ void VantoroAudioProcessor::setStateInformation (const void* data, int sizeInByt
     LowPass.store (in.readFloat());
     HighPass.store (in.readFloat());
     EffectOn.store (in.readBool());
+
+    // Counted once every field is stored: an editor that sees the new count reads the whole state.
+    restoredStates.fetch_add (1, std::memory_order_release);
 }

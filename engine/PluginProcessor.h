@@ -49,6 +49,10 @@ public:
     /** Empties both delay lines from the next processed block on. Any thread, lock-free. */
     void requestDelayLineClear() noexcept;
 
+    /** How many states setStateInformation has taken. An open editor compares it with the count
+        it last showed, and shows the settings again when it moved. Any thread, lock-free. */
+    std::uint32_t restoredStateCount() const noexcept { return restoredStates.load (std::memory_order_acquire); }
+
     int getWritePosition() const noexcept { return WritePosition; }
     int getDelayLineLength() const noexcept { return DelayLineLeft.getNumSamples(); }
     double getCurrentSampleRate() const noexcept { return CurrentSampleRate; }
@@ -99,8 +103,10 @@ private:
     TptOnePole LowPassFilterRight { TptOnePole::Type::lowpass };
 
     std::atomic<bool> clearRequested { false };
+    std::atomic<std::uint32_t> restoredStates { 0 };
 
     static_assert (std::atomic<float>::is_always_lock_free && std::atomic<std::int32_t>::is_always_lock_free
+                   && std::atomic<std::uint32_t>::is_always_lock_free
                    && std::atomic<bool>::is_always_lock_free);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VantoroAudioProcessor)

@@ -1,6 +1,7 @@
 // What an open window costs: opening it (construction to its first full paint), with the
-// artwork still to decode and already decoded, and one animation tick (frameUpdate plus a
-// full repaint) at the default size on a 1080-pixel display and on a 1440-pixel one.
+// artwork still to decode and already decoded; one animation tick (frameUpdate plus a full
+// repaint) at the default size on a 1080-pixel display and on a 1440-pixel one; and one second
+// of an idle window: 60 ticks and the painting they ask for.
 
 #include "bench/support/Images.h"
 #include "editor/PluginEditor.h"
@@ -60,8 +61,66 @@ void animatedFrame (benchmark::State& state)
         benchmark::ClobberMemory();
     }
 }
+/** Collects the areas an editor asks to have repainted, as its window does until it paints. */
+class RepaintCollector : public juce::CachedComponentImage
+{
+public:
+    explicit RepaintCollector (juce::Component& c)
+        : component (c)
+    {
+    }
+
+    void paint (juce::Graphics&) override {}
+    bool invalidateAll() override
+    {
+        asked.add (component.getLocalBounds());
+        return false;
+    }
+    bool invalidate (const juce::Rectangle<int>& area) override
+    {
+        asked.add (area);
+        return false;
+    }
+    void releaseResources() override {}
+
+    juce::RectangleList<int> asked;
+
+private:
+    juce::Component& component;
+};
+
+void idleSecond (benchmark::State& state)
+{
+    VantoroAudioProcessor processor;
+    VantoroAudioProcessorEditor editor (processor);
+    editor.stopTimer();
+    juce::Component window;
+    auto* collector = new RepaintCollector (window);
+    window.setCachedComponentImage (collector);
+    window.setBounds (0, 0, (int) state.range (0), (int) state.range (1));
+    window.setVisible (true);
+    window.addAndMakeVisible (editor);
+    editor.setSize (window.getWidth(), window.getHeight());
+    juce::Image target (juce::Image::ARGB, editor.getWidth(), editor.getHeight(), true);
+    paintWhole (editor, target);
+    collector->asked.clear();
+
+    for (auto _ : state)
+    {
+        for (int tick = 0; tick < VantoroAudioProcessorEditor::FrameRateHz; ++tick)
+        {
+            editor.timerCallback();
+            juce::Graphics g (target);
+            if (g.reduceClipRegion (collector->asked))
+                editor.paintEntireComponent (g, false);
+            collector->asked.clear();
+        }
+        benchmark::ClobberMemory();
+    }
+}
 } // namespace
 
 BENCHMARK (firstOpen)->Unit (benchmark::kMillisecond)->Iterations (5);
 BENCHMARK (reopen)->Unit (benchmark::kMillisecond);
 BENCHMARK (animatedFrame)->Unit (benchmark::kMillisecond)->Args ({ 1101, 540 })->Args ({ 1468, 720 });
+BENCHMARK (idleSecond)->Unit (benchmark::kMillisecond)->Args ({ 1101, 540 });

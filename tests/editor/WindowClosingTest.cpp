@@ -12,10 +12,19 @@ TEST_F (WindowClosing, WithTheNoteMenuOpen)
     showOnDesktop();
     p.noteSelectButton.triggerClick();
     testsupport::runMessageLoop (100);
-    ASSERT_EQ (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 1) << "the note menu is open";
+    auto& modals = *juce::ModalComponentManager::getInstance();
+    ASSERT_EQ (modals.getNumModalComponents(), 1) << "the note menu is open";
+    juce::Component::SafePointer<juce::Component> menuWindow (modals.getModalComponent (0));
 
     panel.reset();
+    // The menu's window lives on until the next message-loop pass: hidden, and no longer drawn
+    // with the look that died with the panel.
+    ASSERT_NE (menuWindow.getComponent(), nullptr);
+    EXPECT_FALSE (menuWindow->isVisible());
+    EXPECT_EQ (&menuWindow->getLookAndFeel(), &juce::LookAndFeel::getDefaultLookAndFeel());
+
     testsupport::runMessageLoop (100);
+    EXPECT_EQ (menuWindow.getComponent(), nullptr);
     EXPECT_FALSE (juce::PopupMenu::dismissAllActiveMenus()) << "the menu closed with the window";
 }
 
@@ -34,10 +43,11 @@ TEST_F (WindowClosing, ANoteChosenAfterTheWindowClosedChangesNothing)
 
 TEST_F (WindowClosing, WithKnobReportsStillPending)
 {
-    processor.Level = 0.9f;
+    // Beyond the knob's range: its report would store 1.0, the knob's end.
+    processor.Level = 1.5f;
     create();
     panel.reset();
     testsupport::runMessageLoop();
-    EXPECT_EQ (processor.Level.load(), 0.9f);
+    EXPECT_EQ (processor.Level.load(), 1.5f);
 }
 } // namespace

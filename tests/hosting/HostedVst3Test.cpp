@@ -80,6 +80,16 @@ bool isWithinTheLimits (juce::Rectangle<int> size)
         && size.getHeight() >= smallestSize.getHeight() && size.getHeight() <= largestSize.getHeight();
 }
 
+/** The first size as a host shows it: JUCE's VST3 host asks the plug-in to check every size
+    it shows (checkSizeConstraint), and the editor keeps a size to its resize limits. So a first
+    size beyond them, on a screen whose user area is more than 1176 pixels high, is shown at the
+    largest size; any other is shown as it is. */
+juce::Rectangle<int> firstSizeAsShown()
+{
+    const auto first = firstSizeOnThisDisplay();
+    return isWithinTheLimits (first) ? first : largestSize;
+}
+
 /** The bytes Vantoro itself saved, out of a hosted VST3's state. JUCE's host keeps the plug-in's
     component state as base64 under "IComponent", and JUCE's VST3 wrapper appends its own private
     data behind the plug-in's bytes: an 8-byte zero, the data, the data's 8-byte size and the
@@ -128,8 +138,8 @@ juce::MemoryBlock hostStateOf (juce::AudioPluginInstance& plugin)
     return hostState;
 }
 
-/** A saved state in which every setting differs from its default. */
-juce::MemoryBlock changedSettings()
+/** A saved state in which every setting differs from its default, the effect switched on or off. */
+juce::MemoryBlock changedSettings (bool effectOn = false)
 {
     juce::MemoryBlock bytes;
     juce::MemoryOutputStream out (bytes, false);
@@ -149,9 +159,50 @@ juce::MemoryBlock changedSettings()
     out.writeInt (5);         // BpmKnobSelection
     out.writeFloat (6000.0f); // LowPass
     out.writeFloat (250.0f);  // HighPass
-    out.writeBool (false);    // EffectOn
+    out.writeBool (effectOn); // EffectOn
     out.flush();
     return bytes;
+}
+
+/** What the window shows on the screen, as the window system has it. */
+juce::Image pictureOf (PluginWindow& window)
+{
+    auto* peer = window.getPeer();
+    return peer != nullptr ? juce::createSnapshotOfNativeWindow (peer->getNativeHandle()) : juce::Image();
+}
+
+/** Where the editor's width strip lies in the window: its sparks drift at random, so two pictures
+    differ there whatever they show. A pixel is added around it for the sparks' glow. */
+juce::Rectangle<int> sparksIn (PluginWindow& window)
+{
+    const auto w = (float) window.editor().getWidth(), h = (float) window.editor().getHeight();
+    const auto strip = juce::Rectangle<float> (0.23f * w, 0.72f * h, 0.54f * w, 0.04f * h).getSmallestIntegerContainer().expanded (1);
+    return window.getLocalArea (&window.editor(), strip);
+}
+
+/** How many pixels differ between two pictures of one size outside an area; -1 for pictures of
+    different sizes. */
+int pixelsDifferingOutside (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area)
+{
+    if (a.isNull() || a.getBounds() != b.getBounds())
+        return -1;
+
+    int differing = 0;
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+            if (! area.contains (x, y) && a.getPixelAt (x, y) != b.getPixelAt (x, y))
+                ++differing;
+    return differing;
+}
+
+juce::File writePicture (const juce::Image& picture, const juce::String& name)
+{
+    auto file = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("vantoro-test-output").getChildFile (name + ".png");
+    file.getParentDirectory().createDirectory();
+    file.deleteFile();
+    juce::FileOutputStream out (file);
+    juce::PNGImageFormat().writeImageToStream (picture, out);
+    return file;
 }
 
 } // namespace
@@ -262,7 +313,7 @@ TEST_F (HostedVst3, EditorOpensAtItsFirstSize)
     PluginWindow window (editor);
     runMessageLoop (200);
     const auto shown = window.editor().getLocalBounds();
-    EXPECT_TRUE (isWithinTheLimits (shown)) << shown.toString();
+    EXPECT_EQ (shown, firstSizeAsShown());
     EXPECT_TRUE (isAtTheRatio (shown)) << shown.toString();
 }
 
@@ -328,4 +379,31 @@ TEST_F (HostedVst3, EditorClosesAndReopensWhileAudioRuns)
     }
 
     EXPECT_TRUE (audio.outputStayedFinite());
+}
+
+TEST_F (HostedVst3, OpenEditorShowsAStateTheHostRestores)
+{
+    auto window = std::make_unique<PluginWindow> (plugin->createEditorIfNeeded());
+    runMessageLoop (300);
+    const auto before = pictureOf (*window);
+    const auto sparks = sparksIn (*window);
+
+    // As a host preset, an undo or an A/B compare restores it, with the window open.
+    const auto restored = hostStateHolding (changedSettings (true));
+    plugin->setStateInformation (restored.getData(), (int) restored.getSize());
+    runMessageLoop (300);
+    const auto followed = pictureOf (*window);
+    EXPECT_EQ (vantoroBytesIn (hostStateOf (*plugin)), changedSettings (true)) << "the window stored nothing of its own";
+    window.reset();
+    runMessageLoop (100);
+
+    PluginWindow reopened (plugin->createEditorIfNeeded());
+    runMessageLoop (300);
+    const auto fresh = pictureOf (reopened);
+
+    ASSERT_FALSE (before.isNull());
+    EXPECT_GT (pixelsDifferingOutside (before, followed, sparks), 0) << "the restored settings show";
+    EXPECT_EQ (pixelsDifferingOutside (followed, fresh, sparks), 0)
+        << "as a newly opened window shows them; see " << writePicture (followed, "hosted-followed").getFullPathName() << " and "
+        << writePicture (fresh, "hosted-reopened").getFullPathName();
 }

@@ -1,6 +1,7 @@
 // The real main panel, driven as a user drives it (knobs, typed values, click areas, presets,
-// the animation and its paints), against a running audio thread. Built with ThreadSanitizer,
-// which ends the run with an error at the first data race it sees.
+// the animation and its paints), against a running audio thread and a host that restores states
+// on a thread of its own, which the panel shows at its ticks. Built with ThreadSanitizer, which
+// ends the run with an error at the first data race it sees.
 
 #include "BusyAudioThread.h"
 #include "engine/EngineRig.h"
@@ -11,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #if ! defined(__SANITIZE_THREAD__)
  #error "this suite only means something under -fsanitize=thread"
 #endif
@@ -20,6 +24,21 @@ namespace
 // Enough rounds that the audio thread runs many blocks through every kind of change.
 constexpr int minimumPanelRounds = 1500;
 constexpr int minimumBlocks = 1500;
+constexpr int minimumRestoredStates = 200;
+
+/** The state block of a processor with a few settings away from the defaults. */
+juce::MemoryBlock savedState (bool tempoSync, bool effectOn, float feedback)
+{
+    VantoroAudioProcessor other;
+    other.InBpmMode = tempoSync;
+    other.EffectOn = effectOn;
+    other.Feedback = feedback;
+    other.Time = 0.1234f;
+    other.BpmKnobSelection = 5;
+    juce::MemoryBlock block;
+    other.getStateInformation (block);
+    return block;
+}
 } // namespace
 
 TEST (EditorRaces, ThePanelAgainstProcessing)
@@ -39,7 +58,22 @@ TEST (EditorRaces, ThePanelAgainstProcessing)
 
     BusyAudioThread audio (processor, 3);
 
-    for (int i = 0; i < minimumPanelRounds || audio.blocksProcessed() < minimumBlocks; ++i)
+    const juce::MemoryBlock states[] = { savedState (true, true, 0.3f), savedState (false, true, 0.8f), savedState (false, false, 0.5f) };
+    std::atomic<bool> hostRunning { true };
+    std::atomic<int> restoredStates { 0 };
+    std::thread host ([&]
+                      {
+                          for (size_t i = 0; hostRunning.load(); ++i)
+                          {
+                              const auto& state = states[i % std::size (states)];
+                              processor.setStateInformation (state.getData(), (int) state.getSize());
+                              restoredStates.fetch_add (1);
+                              std::this_thread::yield();
+                          }
+                      });
+
+    for (int i = 0; i < minimumPanelRounds || audio.blocksProcessed() < minimumBlocks || restoredStates.load() < minimumRestoredStates;
+         ++i)
     {
         panel.highPassKnob.setValue (20 + i % 2000, juce::sendNotificationSync);
         panel.lowPassKnob.setValue (20000 - i % 15000, juce::sendNotificationSync);
@@ -68,6 +102,9 @@ TEST (EditorRaces, ThePanelAgainstProcessing)
         }
         testsupport::runMessageLoop (0);
     }
+
+    hostRunning = false;
+    host.join();
     // Nothing to expect here: the loop ends only after minimumBlocks blocks, and the check is
     // ThreadSanitizer's, which fails the run at the first race (halt_on_error in the test's environment).
 }
