@@ -118,7 +118,7 @@ private:
 // of the file fails the save too, instead of leaving a preset cut short.
 TEST_F (PresetFileAccessTest, AFailedWriteIsTriedOnceAndLeavesNothingBehind)
 {
-    for (const rlim_t bytesLeft : { 0, 16 })
+    for (const rlim_t bytesLeft : { rlim_t (0), rlim_t (16) })
     {
         SCOPED_TRACE (bytesLeft);
         CreationCount created (temporary.get());
