@@ -13,6 +13,8 @@ PACKAGES=(
     libgtest-dev libbenchmark-dev
     xvfb xauth imagemagick x11-utils
     liblilv-dev sox valgrind
+    lilv-utils   # lv2info: the LV2 test reads the bundle as a host lists it
+    sordi        # sord_validate, behind lv2_validate: the bundle's statements are checked
 )
 
 missing=()
