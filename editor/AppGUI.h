@@ -4,6 +4,7 @@
 #include "displays/Drawing.h"
 #include "displays/EQDrawing.h"
 #include "displays/WidthDrawing.h"
+#include "editor/ClickFocusGuard.h"
 #include "editor/DarkLayer.h"
 #include "editor/EffectBaseImage.h"
 #include "editor/FloorImage.h"
@@ -142,6 +143,9 @@ private:
 
     // The note menu while it is open: closed with the panel, which owns its look and its actions.
     juce::Component::SafePointer<juce::Component> openNoteMenu;
+
+    // Last: it watches the panel and its children, and stops before they go.
+    ClickFocusGuard clickFocusGuard { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AppGUI)
 };
