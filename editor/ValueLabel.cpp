@@ -44,12 +44,6 @@ juce::String ValueLabel::getSpokenValue() const
     return isBareNumber ? text + " " + unit : text;
 }
 
-void ValueLabel::mouseUp (const juce::MouseEvent& e)
-{
-    typingFromKeyboard = false;
-    juce::Label::mouseUp (e);
-}
-
 void ValueLabel::focusGained (FocusChangeType cause)
 {
     typingFromKeyboard = cause == focusChangedByTabKey;

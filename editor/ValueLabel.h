@@ -20,7 +20,6 @@ public:
     /** The text as a screen reader says it: the unit added when the text is a bare number. */
     juce::String getSpokenValue() const;
 
-    void mouseUp (const juce::MouseEvent&) override;
     void focusGained (FocusChangeType) override;
     void textEditorReturnKeyPressed (juce::TextEditor&) override;
     void textEditorEscapeKeyPressed (juce::TextEditor&) override;

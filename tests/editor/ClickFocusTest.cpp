@@ -33,6 +33,7 @@ struct ClickCase
 {
     const char* name;
     std::function<juce::Component& (AppGUI&)> control;
+    bool opensAMenu = false;
 };
 
 void PrintTo (const ClickCase& c, std::ostream* os) { *os << c.name; }
@@ -43,8 +44,8 @@ const ClickCase clickCases[] = {
     { "knob", CONTROL (feedbackKnob) },
     { "clickArea", CONTROL (pingPongButton) },
     { "powerSwitch", CONTROL (powerButton) },
-    { "noteValue", CONTROL (noteSelectButton) },
-    { "menuBarButton", CONTROL (menuBar.presetsButton) },
+    { "noteValue", CONTROL (noteSelectButton), true },
+    { "menuBarButton", CONTROL (menuBar.presetsButton), true },
     { "display", CONTROL (echoDisplay) },
     { "panelFace", CONTROL (panelFace) },
 };
@@ -78,6 +79,25 @@ TEST_P (AClick, TakesTheFocusAKeyboardUserLeftOnAControl)
     click (GetParam().control (p), now());
     testsupport::runMessageLoop();
     EXPECT_EQ (focused(), nullptr);
+}
+
+TEST_P (AClick, LeavesTheKeysWithTheHostsWindow)
+{
+    auto& p = openFocused();
+    // The host's own window has the keys, as when a user last typed into the host.
+    juce::Component hostWindow;
+    hostWindow.setBounds (0, 600, 300, 100);
+    hostWindow.setWantsKeyboardFocus (true);
+    ASSERT_TRUE (testsupport::showWithKeyboardFocus (hostWindow));
+
+    click (GetParam().control (p), now());
+    testsupport::runMessageLoop();
+    EXPECT_FALSE (window().isFocused()) << "the click took the window system's keyboard focus";
+    // An open popup menu may hold the keys itself, as JUCE's menus do, until it closes.
+    if (! GetParam().opensAMenu)
+    {
+        EXPECT_TRUE (hostWindow.getPeer()->isFocused());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P (Controls, AClick, ::testing::ValuesIn (clickCases), [] (const auto& row) { return std::string (row.param.name); });
@@ -167,6 +187,18 @@ TEST_F (ClickFocus, ALabelReachedWithTabKeepsTheFocusForTheNextTab)
 
     press (juce::KeyPress::tabKey);
     EXPECT_TRUE (focused() == &p.highPassValueLabel || p.highPassValueLabel.isParentOf (focused()));
+}
+
+TEST_F (ClickFocus, ALabelReachedWithTabGivesTheFocusUpToAClickElsewhere)
+{
+    auto& p = openFocused();
+    ASSERT_TRUE (tabTo (p.feedbackValueLabel));
+    p.feedbackValueLabel.getCurrentTextEditor()->setText ("7.5", false);
+
+    click (p.clearButton, now());
+    testsupport::runMessageLoop();
+    EXPECT_FLOAT_EQ (processor.Feedback.load(), 0.75f);
+    EXPECT_EQ (focused(), nullptr);
 }
 
 #undef CONTROL
