@@ -20,10 +20,10 @@ public:
     /** The text as a screen reader says it: the unit added when the text is a bare number. */
     juce::String getSpokenValue() const;
 
+    void mouseUp (const juce::MouseEvent&) override;
     void focusGained (FocusChangeType) override;
     void textEditorReturnKeyPressed (juce::TextEditor&) override;
     void textEditorEscapeKeyPressed (juce::TextEditor&) override;
-    void inputAttemptWhenModal() override;
 
 private:
     std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override;
