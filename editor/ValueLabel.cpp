@@ -44,6 +44,12 @@ juce::String ValueLabel::getSpokenValue() const
     return isBareNumber ? text + " " + unit : text;
 }
 
+void ValueLabel::mouseUp (const juce::MouseEvent& e)
+{
+    typingFromKeyboard = false; // whatever brought the focus here earlier
+    juce::Label::mouseUp (e);
+}
+
 void ValueLabel::focusGained (FocusChangeType cause)
 {
     typingFromKeyboard = cause == focusChangedByTabKey;
@@ -51,7 +57,8 @@ void ValueLabel::focusGained (FocusChangeType cause)
 }
 
 // The closing editor gives its focus away. A keyboard user gets it back on the label, to go on
-// with Tab; a mouse user's keys go back to the host.
+// with Tab; a mouse user's keys go back to the host (and a click elsewhere takes it from the
+// label again).
 void ValueLabel::textEditorReturnKeyPressed (juce::TextEditor& typing)
 {
     const bool keepFocus = typingFromKeyboard && typing.hasKeyboardFocus (false);
@@ -66,13 +73,6 @@ void ValueLabel::textEditorEscapeKeyPressed (juce::TextEditor& typing)
     juce::Label::textEditorEscapeKeyPressed (typing);
     if (keepFocus)
         grabKeyboardFocus();
-}
-
-void ValueLabel::inputAttemptWhenModal()
-{
-    // A click elsewhere while typing takes the typed value; the mouse user's keys go back.
-    typingFromKeyboard = false;
-    juce::Label::inputAttemptWhenModal();
 }
 
 std::unique_ptr<juce::AccessibilityHandler> ValueLabel::createAccessibilityHandler()
