@@ -152,17 +152,12 @@ protected:
 TEST_P (TypingIntoAClickedLabel, HoldsTheFocusUntilItEndsThenGivesItBack)
 {
     auto& p = openFocused();
-    // Opened with Tab once, as a user who tried the keyboard first, then left for the host's
-    // window, and then back to the label with the mouse.
+    // Opened with Tab once, as a user who tried the keyboard first, then left for another window,
+    // and came back to the label with the mouse.
     ASSERT_TRUE (tabTo (p.feedbackValueLabel));
-    {
-        juce::Component hostWindow;
-        hostWindow.setBounds (0, 600, 300, 100);
-        hostWindow.setWantsKeyboardFocus (true);
-        ASSERT_TRUE (testsupport::showWithKeyboardFocus (hostWindow));
-        ASSERT_TRUE (testsupport::runMessageLoopUntil ([&p] { return ! p.feedbackValueLabel.isBeingEdited(); }));
-    }
+    window().handleFocusLoss();
     testsupport::runMessageLoop();
+    ASSERT_FALSE (p.feedbackValueLabel.isBeingEdited());
 
     click (p.feedbackValueLabel, now());
     testsupport::runMessageLoop();
