@@ -45,6 +45,10 @@ void PrintTo (const TailCase& c, std::ostream* os) { *os << c.name; }
 // runs through the filters: with both at 1 kHz it passes at most half (at 1 kHz), so feedback 0.8
 // there keeps 0.36 a trip. The input reaches the line through them at once as well (1 + 0.36 of
 // it), so the first echo is 0.5 x 1.36 = 0.68: 10 echoes (0.68 x 0.36^9 = 6.9e-5, x 0.36^10 = 2.5e-5).
+// With the filters wide open (20 Hz and 20 kHz at 48 kHz, tan (pi f / fs) = 0.001309 and 3.7321)
+// the mono loop passes at most 3.7321 / 3.7334 = 0.99965, so feedback 1.0 keeps 0.89968 a trip and
+// the first echo is 0.99965 x 1.89968 = 1.8990: 100 echoes (1.8990 x 0.89968^99 = 5.4e-5,
+// ^100 = 4.9e-5). A delay of 0 reads a whole line back: every 2 s.
 const TailCase tailCases[] = {
     // name                       ch  fb     width pp     time   note  bpm     den   HP       LP        echoes trip
     { "feedback0Short",           2, 0.0f,  1.0f, false, 0.05f, 0.0f, 0.0f,   0.0f, 20.0f,   20000.0f, 1,  0.05 },
@@ -58,6 +62,8 @@ const TailCase tailCases[] = {
     { "wholeAt60CutToTheLine",    2, 0.5f,  1.0f, false, 0.0f,  4.0f, 60.0f,  4.0f, 20.0f,   20000.0f, 13, 95999.0 / sampleRate },
     { "narrowWidth",              2, 0.5f,  0.6f, false, 0.05f, 0.0f, 0.0f,   0.0f, 20.0f,   20000.0f, 17, 0.05 },
     { "pingPongHalf",             2, 0.5f,  1.0f, true,  0.05f, 0.0f, 0.0f,   0.0f, 20.0f,   20000.0f, 13, 0.05 },
+    { "monoFullFeedback",         1, 1.0f,  1.0f, false, 0.05f, 0.0f, 0.0f,   0.0f, 20.0f,   20000.0f, 100, 0.05 },
+    { "zeroDelayIsAWholeLine",    2, 0.5f,  1.0f, false, 0.0f,  0.0f, 0.0f,   0.0f, 20.0f,   20000.0f, 13, 2.0 },
     { "monoThroughNarrowFilters", 1, 0.8f,  1.0f, false, 0.05f, 0.0f, 0.0f,   0.0f, 1000.0f, 1000.0f,  10, 0.05 },
 };
 
