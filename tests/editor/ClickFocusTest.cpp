@@ -10,24 +10,7 @@
 
 namespace
 {
-class ClickFocus : public testsupport::EditorRig
-{
-protected:
-    /** The window opened with the focus, once the window system's own word that it has it is
-        handled. That word hands the panel the focus; it may wait in the display connection's
-        queue until more comes in from the display, and would then arrive in the middle of a test.
-        A change of the window's title brings it in. */
-    AppGUI& openFocused()
-    {
-        auto& p = open();
-        EXPECT_TRUE (testsupport::runMessageLoopUntil ([this] { return window().isFocused(); }));
-        juce::Component::unfocusAllComponents();
-        window().setTitle ("focused");
-        if (! testsupport::runMessageLoopUntil ([&p] { return focused() == &p; }, 2000))
-            p.grabKeyboardFocus(); // the word came before this call began
-        return p;
-    }
-};
+using ClickFocus = testsupport::EditorRig;
 
 struct ClickCase
 {
@@ -63,7 +46,7 @@ protected:
 
 TEST_P (AClick, LeavesNoComponentWithTheKeyboardFocus)
 {
-    auto& p = openFocused();
+    auto& p = openWithSettledFocus();
     ASSERT_NE (focused(), nullptr) << "the window starts out with the focus";
 
     click (GetParam().control (p), now());
@@ -73,7 +56,7 @@ TEST_P (AClick, LeavesNoComponentWithTheKeyboardFocus)
 
 TEST_P (AClick, TakesTheFocusAKeyboardUserLeftOnAControl)
 {
-    auto& p = openFocused();
+    auto& p = openWithSettledFocus();
     ASSERT_TRUE (tabTo (p.levelKnob));
 
     click (GetParam().control (p), now());
@@ -83,7 +66,7 @@ TEST_P (AClick, TakesTheFocusAKeyboardUserLeftOnAControl)
 
 TEST_P (AClick, LeavesTheKeysWithTheHostsWindow)
 {
-    auto& p = openFocused();
+    auto& p = openWithSettledFocus();
     // The host's own window has the keys, as when a user last typed into the host.
     juce::Component hostWindow;
     hostWindow.setBounds (0, 600, 300, 100);
@@ -104,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P (Controls, AClick, ::testing::ValuesIn (clickCases), []
 
 TEST_F (ClickFocus, KeysAfterAClickAreNotTakenByTheKnob)
 {
-    auto& p = openFocused();
+    auto& p = openWithSettledFocus();
     click (p.feedbackKnob, now());
     const auto before = p.feedbackKnob.getValue();
 
@@ -151,7 +134,7 @@ protected:
 
 TEST_P (TypingIntoAClickedLabel, HoldsTheFocusUntilItEndsThenGivesItBack)
 {
-    auto& p = openFocused();
+    auto& p = openWithSettledFocus();
     // Opened with Tab once, as a user who tried the keyboard first, then left for another window,
     // and came back to the label with the mouse.
     ASSERT_TRUE (tabTo (p.feedbackValueLabel));
@@ -184,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P (Ends, TypingIntoAClickedLabel, ::testing::ValuesIn (ty
 
 TEST_F (ClickFocus, ALabelReachedWithTabKeepsTheFocusForTheNextTab)
 {
-    auto& p = openFocused();
+    auto& p = openWithSettledFocus();
     ASSERT_TRUE (tabTo (p.feedbackValueLabel));
     p.feedbackValueLabel.getCurrentTextEditor()->setText ("7.5", false);
 
@@ -198,7 +181,7 @@ TEST_F (ClickFocus, ALabelReachedWithTabKeepsTheFocusForTheNextTab)
 
 TEST_F (ClickFocus, ALabelReachedWithTabGivesTheFocusUpToAClickElsewhere)
 {
-    auto& p = openFocused();
+    auto& p = openWithSettledFocus();
     ASSERT_TRUE (tabTo (p.feedbackValueLabel));
     p.feedbackValueLabel.getCurrentTextEditor()->setText ("7.5", false);
 

@@ -296,7 +296,7 @@ using FocusRing = testsupport::EditorRig;
 
 TEST_F (FocusRing, AMouseUserSeesNoneWhereverTheyClick)
 {
-    auto& p = open();
+    auto& p = openWithSettledFocus();
     holdAnimation();
     const auto untouched = testsupport::renderComponent (*editor);
     auto time = now();
