@@ -4,6 +4,7 @@
 #include "displays/Drawing.h"
 #include "displays/EQDrawing.h"
 #include "displays/WidthDrawing.h"
+#include "editor/ClickFocusGuard.h"
 #include "editor/DarkLayer.h"
 #include "editor/EffectBaseImage.h"
 #include "editor/FloorImage.h"
@@ -184,6 +185,9 @@ private:
     // The value each knob was given from a restored state. A change report of that value, still
     // pending from before, stores nothing: the knob's snapping would alter the restored setting.
     std::map<const juce::Slider*, double> knobValuesFromRestoredState;
+
+    // Last: it watches the panel and its children, and stops before they go.
+    ClickFocusGuard clickFocusGuard { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AppGUI)
 };

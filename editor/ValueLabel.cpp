@@ -44,6 +44,37 @@ juce::String ValueLabel::getSpokenValue() const
     return isBareNumber ? text + " " + unit : text;
 }
 
+void ValueLabel::mouseUp (const juce::MouseEvent& e)
+{
+    typingFromKeyboard = false; // whatever brought the focus here earlier
+    juce::Label::mouseUp (e);
+}
+
+void ValueLabel::focusGained (FocusChangeType cause)
+{
+    typingFromKeyboard = cause == focusChangedByTabKey;
+    juce::Label::focusGained (cause);
+}
+
+// The closing editor gives its focus away. A keyboard user gets it back on the label, to go on
+// with Tab; a mouse user's keys go back to the host (and a click elsewhere takes it from the
+// label again).
+void ValueLabel::textEditorReturnKeyPressed (juce::TextEditor& typing)
+{
+    const bool keepFocus = typingFromKeyboard && typing.hasKeyboardFocus (false);
+    juce::Label::textEditorReturnKeyPressed (typing);
+    if (keepFocus)
+        grabKeyboardFocus();
+}
+
+void ValueLabel::textEditorEscapeKeyPressed (juce::TextEditor& typing)
+{
+    const bool keepFocus = typingFromKeyboard && typing.hasKeyboardFocus (false);
+    juce::Label::textEditorEscapeKeyPressed (typing);
+    if (keepFocus)
+        grabKeyboardFocus();
+}
+
 std::unique_ptr<juce::AccessibilityHandler> ValueLabel::createAccessibilityHandler()
 {
     return std::make_unique<ValueLabelAccessibilityHandler> (*this);

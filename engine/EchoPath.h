@@ -5,6 +5,9 @@
 /** What the mono and stereo echo paths share. */
 namespace EchoPath
 {
+/** The length of each delay line: a delay is cut to just under it, and a delay of 0 sounds as it. */
+inline constexpr double lineSeconds = 2.0;
+
 /** The loop gain at full feedback. */
 inline constexpr float maxLoopGain = 0.9f;
 

@@ -1,10 +1,5 @@
 #include "engine/PluginProcessor.h"
-#include "engine/SafeRanges.h"
-
-namespace
-{
-constexpr double lineSeconds = 2.0;
-} // namespace
+#include "engine/EchoPath.h"
 
 VantoroAudioProcessor::VantoroAudioProcessor()
     : juce::AudioProcessor (BusesProperties()
@@ -16,7 +11,6 @@ VantoroAudioProcessor::VantoroAudioProcessor()
 VantoroAudioProcessor::~VantoroAudioProcessor() = default;
 
 const juce::String VantoroAudioProcessor::getName() const { return "Vantoro"; }
-double VantoroAudioProcessor::getTailLengthSeconds() const { return 0.0; }
 bool VantoroAudioProcessor::acceptsMidi() const { return false; }
 bool VantoroAudioProcessor::producesMidi() const { return false; }
 bool VantoroAudioProcessor::isMidiEffect() const { return false; }
@@ -40,7 +34,7 @@ void VantoroAudioProcessor::prepareToPlay (double sampleRate, int)
 {
     CurrentSampleRate = sampleRate;
 
-    const auto lineLength = static_cast<int> (lineSeconds * CurrentSampleRate);
+    const auto lineLength = static_cast<int> (EchoPath::lineSeconds * CurrentSampleRate);
     DelayLineLeft.setSize (1, lineLength, false, true, false);
     DelayLineRight.setSize (1, lineLength, false, true, false);
     DelayLineLeft.clear();
@@ -51,6 +45,9 @@ void VantoroAudioProcessor::prepareToPlay (double sampleRate, int)
         filter->prepare (sampleRate);
 
     followCutoffSettings();
+
+    preparedSampleRate = sampleRate;
+    preparedForMono = getMainBusNumOutputChannels() == 1;
 }
 
 void VantoroAudioProcessor::releaseResources()

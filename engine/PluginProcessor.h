@@ -23,6 +23,8 @@ public:
     void releaseResources() override;
     void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
     using juce::AudioProcessor::processBlock;
+    /** How long the echoes of the current settings stay audible after the input stops (see
+        EchoTail); 0 while the effect is off. Reads the settings live; any thread. */
     double getTailLengthSeconds() const override;
     bool acceptsMidi() const override;
     bool producesMidi() const override;
@@ -92,6 +94,7 @@ private:
 
     BlockSettings readBlockSettings (int lineLength) const noexcept;
     int delaySamplesForBlock (int lineLength) const noexcept;
+    int noteDelaySamples (double sampleRate) const noexcept;
     void applyPendingClear() noexcept;
     void followCutoffSettings() noexcept;
     void processMono (float* channel, int numSamples, const BlockSettings&) noexcept;
@@ -105,9 +108,13 @@ private:
     std::atomic<bool> clearRequested { false };
     std::atomic<std::uint32_t> restoredStates { 0 };
 
+    // What the last prepareToPlay set up, for the tail, which a host may ask for on any thread.
+    std::atomic<double> preparedSampleRate { 44100.0 };
+    std::atomic<bool> preparedForMono { false };
+
     static_assert (std::atomic<float>::is_always_lock_free && std::atomic<std::int32_t>::is_always_lock_free
                    && std::atomic<std::uint32_t>::is_always_lock_free
-                   && std::atomic<bool>::is_always_lock_free);
+                   && std::atomic<bool>::is_always_lock_free && std::atomic<double>::is_always_lock_free);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VantoroAudioProcessor)
 };

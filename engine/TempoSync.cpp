@@ -56,8 +56,13 @@ void VantoroAudioProcessor::captureHostTempo() noexcept
 
 int VantoroAudioProcessor::computeDelaySamples() const noexcept
 {
+    return noteDelaySamples (CurrentSampleRate);
+}
+
+int VantoroAudioProcessor::noteDelaySamples (double sampleRate) const noexcept
+{
     const float quarterNotes = (HostTimeSigDenominator.load() * 0.25f) * TimeBPM.load();
     const float secondsPerQuarter = 60.0f / HostBpm.load();
     return SafeRanges::delaySamples (static_cast<double> (quarterNotes)
-                                     * (static_cast<double> (secondsPerQuarter) * CurrentSampleRate));
+                                     * (static_cast<double> (secondsPerQuarter) * sampleRate));
 }

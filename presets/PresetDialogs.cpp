@@ -21,7 +21,17 @@ std::unique_ptr<juce::AlertWindow> PresetDialogs::create (const PresetDialog& di
     if (dialog.field)
     {
         window->addTextEditor (dialog.field->identifier, dialog.field->initialText, dialog.field->label, false);
-        window->getTextEditor (dialog.field->identifier)->setColour (juce::TextEditor::backgroundColourId, fieldColour);
+        auto* field = window->getTextEditor (dialog.field->identifier);
+        field->setColour (juce::TextEditor::backgroundColourId, fieldColour);
+
+        // The name is what the dialog is for: the field takes the focus first (ahead of the
+        // buttons, which come first in the window's own order), which selects its text, so a
+        // user types the name at once. Return there goes ahead and Escape cancels, whether or
+        // not the going-ahead button has a shortcut of its own.
+        field->setExplicitFocusOrder (1);
+        field->setEscapeAndReturnKeysConsumed (true);
+        field->onReturnKey = [w = window.get()] { w->exitModalState (PresetDialog::confirm); };
+        field->onEscapeKey = [w = window.get()] { w->exitModalState (PresetDialog::cancel); };
     }
 
     for (const auto& button : dialog.buttons)

@@ -15,6 +15,7 @@ PACKAGES=(
     liblilv-dev sox valgrind
     clang libclang-rt-14-dev   # libFuzzer and its sanitizer runtimes, for the fuzz targets
     dpkg-dev file lintian desktop-file-utils man-db lilv-utils   # make package and its test
+    sordi        # sord_validate, behind lv2_validate: the bundle's statements are checked
 )
 
 missing=()

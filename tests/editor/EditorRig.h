@@ -26,6 +26,21 @@ protected:
         return editor->appGUI;
     }
 
+    /** open(), then waits for the window system's own word that the window has the focus to be
+        handled. That word hands the panel the focus; it may wait in the display connection's
+        queue until more comes in from the display, and so arrive in the middle of a test that
+        watches where the focus goes. A change of the window's title brings it in. */
+    AppGUI& openWithSettledFocus()
+    {
+        auto& panel = open();
+        EXPECT_TRUE (runMessageLoopUntil ([this] { return window().isFocused(); }));
+        juce::Component::unfocusAllComponents();
+        window().setTitle ("focused");
+        if (! runMessageLoopUntil ([&panel] { return focused() == &panel; }, 2000))
+            panel.grabKeyboardFocus(); // the word came before this call began
+        return panel;
+    }
+
     void TearDown() override
     {
         // The real pointer back to the corner, over no control: no tooltip comes up in a later window.

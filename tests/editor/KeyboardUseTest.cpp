@@ -296,7 +296,7 @@ using FocusRing = testsupport::EditorRig;
 
 TEST_F (FocusRing, AMouseUserSeesNoneWhereverTheyClick)
 {
-    auto& p = open();
+    auto& p = openWithSettledFocus();
     holdAnimation();
     const auto untouched = testsupport::renderComponent (*editor);
     auto time = now();
@@ -305,7 +305,7 @@ TEST_F (FocusRing, AMouseUserSeesNoneWhereverTheyClick)
     {
         time = click (*control, time + 1000);
         testsupport::runMessageLoop();
-        ASSERT_TRUE (control->hasKeyboardFocus (false)) << "a click focuses " << control->getTitle();
+        ASSERT_EQ (focused(), nullptr) << "a click leaves the keys with the host: " << control->getTitle();
 
         const auto afterClick = testsupport::renderComponent (*editor);
         EXPECT_TRUE (testsupport::differingArea (untouched, afterClick).isEmpty())
@@ -331,22 +331,6 @@ TEST_F (FocusRing, AKeyboardUserSeesItRoundTheFocusedControlOnly)
             << control->getTitle() << " at " << control->getBounds().toString() << ", changed " << changed.toString() << ": "
             << picture.getFullPathName();
     }
-}
-
-TEST_F (FocusRing, ShowsOnceAKeyIsUsedOnAClickedKnob)
-{
-    auto& p = open();
-    click (p.feedbackKnob, now());
-    ASSERT_TRUE (p.feedbackKnob.hasKeyboardFocus (false));
-    EXPECT_FALSE (p.feedbackKnob.getFocusRing().isShown());
-
-    press (juce::KeyPress::upKey);
-    EXPECT_TRUE (p.feedbackKnob.getFocusRing().isShown());
-
-    // And goes with the focus.
-    press (juce::KeyPress::tabKey);
-    EXPECT_FALSE (p.feedbackKnob.getFocusRing().isShown());
-    EXPECT_TRUE (p.noteKnob.getFocusRing().isShown());
 }
 
 #undef KNOB

@@ -33,7 +33,6 @@ TEST (Processor, AnswersTheHost)
 {
     VantoroAudioProcessor p;
     EXPECT_EQ (p.getName(), "Vantoro");
-    EXPECT_EQ (p.getTailLengthSeconds(), 0.0);
     EXPECT_FALSE (p.acceptsMidi());
     EXPECT_FALSE (p.producesMidi());
     EXPECT_FALSE (p.isMidiEffect());

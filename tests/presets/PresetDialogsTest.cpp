@@ -141,6 +141,52 @@ TEST (PresetDialogs, AButtonOrKeyDeliversItsResultAndTheFieldTextOnce)
     }
 }
 
+TEST (PresetDialogs, AFieldDialogOpensReadyForTheNameAndTakesReturnAndEscape)
+{
+    struct Case
+    {
+        const char* name;
+        PresetDialog dialog;
+        const char* field;
+        juce::String initialText;
+        int key;
+        int expectedResult;
+    };
+    // The rename dialog's "Rename" has no shortcut of its own: Return in the field goes ahead all the same.
+    const Case cases[] = {
+        { "save, Return", PresetDialog::saveAs ("My Preset"), "presetName", "My Preset", returnKey, 1 },
+        { "save, Escape", PresetDialog::saveAs ("My Preset"), "presetName", "My Preset", escapeKey, 0 },
+        { "rename, Return", PresetDialog::renameTo ("Dub Echo"), "newName", "Dub Echo", returnKey, 1 },
+        { "rename, Escape", PresetDialog::renameTo ("Dub Echo"), "newName", "Dub Echo", escapeKey, 0 },
+    };
+
+    for (const auto& c : cases)
+    {
+        PresetDialogs dialogs;
+        std::vector<std::pair<int, juce::String>> calls;
+        dialogs.show (c.dialog, [&] (int result, const juce::String& text) { calls.emplace_back (result, text); });
+        auto* window = openDialog();
+        ASSERT_NE (window, nullptr) << c.name;
+        auto* field = window->getTextEditor (c.field);
+        ASSERT_NE (field, nullptr) << c.name;
+
+        ASSERT_TRUE (testsupport::runMessageLoopUntil ([field] { return field->hasKeyboardFocus (false); })) << c.name << ": the name field has the keys";
+        EXPECT_EQ (field->getHighlightedRegion(), juce::Range<int> (0, c.initialText.length())) << c.name << ": the name is selected";
+
+        // Typed at once, the letters take the place of the selected name.
+        runMessageLoop();
+        for (const auto letter : juce::String ("Tape"))
+            window->getPeer()->handleKeyPress (juce::KeyPress ((int) letter, {}, letter));
+        EXPECT_EQ (field->getText(), "Tape") << c.name;
+
+        pressKey (c.key);
+        ASSERT_EQ (calls.size(), 1u) << c.name;
+        EXPECT_EQ (calls[0].first, c.expectedResult) << c.name;
+        EXPECT_EQ (calls[0].second, "Tape") << c.name;
+        EXPECT_EQ (openDialog(), nullptr) << c.name;
+    }
+}
+
 TEST (PresetDialogs, ClosingWithTheOwnerNeverRunsTheAction)
 {
     int calls = 0;

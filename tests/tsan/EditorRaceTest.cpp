@@ -1,4 +1,4 @@
-// Editor-style actions and host state calls race a running audio thread. Built with
+// Editor-style actions and host state and tail calls race a running audio thread. Built with
 // ThreadSanitizer, which ends the run with an error at the first data race it sees.
 
 #include "BusyAudioThread.h"
@@ -40,6 +40,9 @@ TEST (EditorRaces, EditorAndHostCallsAgainstProcessing)
                               juce::MemoryBlock state;
                               processor.getStateInformation (state);
                               processor.setStateInformation (state.getData(), (int) state.getSize());
+                              // A host asks for the tail whenever it likes, on any thread.
+                              if (! (processor.getTailLengthSeconds() >= 0.0))
+                                  ADD_FAILURE() << "the tail is not a length";
                           }
                       });
 
