@@ -5,6 +5,7 @@
 
 #include "bench/support/Images.h"
 #include "editor/PluginEditor.h"
+#include "support/RepaintRecorder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -61,33 +62,6 @@ void animatedFrame (benchmark::State& state)
         benchmark::ClobberMemory();
     }
 }
-/** Collects the areas an editor asks to have repainted, as its window does until it paints. */
-class RepaintCollector : public juce::CachedComponentImage
-{
-public:
-    explicit RepaintCollector (juce::Component& c)
-        : component (c)
-    {
-    }
-
-    void paint (juce::Graphics&) override {}
-    bool invalidateAll() override
-    {
-        asked.add (component.getLocalBounds());
-        return false;
-    }
-    bool invalidate (const juce::Rectangle<int>& area) override
-    {
-        asked.add (area);
-        return false;
-    }
-    void releaseResources() override {}
-
-    juce::RectangleList<int> asked;
-
-private:
-    juce::Component& component;
-};
 
 void idleSecond (benchmark::State& state)
 {
@@ -95,7 +69,7 @@ void idleSecond (benchmark::State& state)
     VantoroAudioProcessorEditor editor (processor);
     editor.stopTimer();
     juce::Component window;
-    auto* collector = new RepaintCollector (window);
+    auto* collector = new testsupport::RepaintRecorder (window);
     window.setCachedComponentImage (collector);
     window.setBounds (0, 0, (int) state.range (0), (int) state.range (1));
     window.setVisible (true);

@@ -7,6 +7,7 @@
 #include "support/ComponentRendering.h"
 #include "support/ImageComparison.h"
 #include "support/MessageLoop.h"
+#include "support/RepaintRecorder.h"
 #include "support/TemporaryFolder.h"
 
 #include "editor/PluginEditor.h"
@@ -19,35 +20,6 @@
 
 namespace
 {
-/** Collects the areas a component and its children ask to have repainted, as a window collects
-    them until it paints; nothing is painted through it. */
-class RepaintRecorder : public juce::CachedComponentImage
-{
-public:
-    explicit RepaintRecorder (juce::Component& c)
-        : component (c)
-    {
-    }
-
-    void paint (juce::Graphics&) override {}
-    bool invalidateAll() override
-    {
-        asked.add (component.getLocalBounds());
-        return false;
-    }
-    bool invalidate (const juce::Rectangle<int>& area) override
-    {
-        asked.add (area);
-        return false;
-    }
-    void releaseResources() override {}
-
-    juce::RectangleList<int> asked;
-
-private:
-    juce::Component& component;
-};
-
 /** True when two images of one size hold the same bytes (the check runs once per frame). */
 bool sameImage (const juce::Image& a, const juce::Image& b)
 {
@@ -122,7 +94,7 @@ protected:
     VantoroAudioProcessor processor;
     VantoroAudioProcessorEditor editor { processor, userFiles.get() };
     juce::Component window;
-    RepaintRecorder* recorder = new RepaintRecorder (window); // owned by the window
+    testsupport::RepaintRecorder* recorder = new testsupport::RepaintRecorder (window); // owned by the window
     juce::Image shown;
 };
 
