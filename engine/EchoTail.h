@@ -8,9 +8,9 @@
     and mutes, which a user can raise again while the echoes still run inside. The gains are the
     filters' steady ones, which a sound's edges can overshoot a little: the count goes on for
     overshootHeadroom (6 dB) more. Whatever rings on in the two filters after the last echo is
-    added. A loop that does not lose level (a gain
-    of 1 or more: narrow widths add the other side to each, and the line then holds the echoes at
-    its +18 dB ceiling for ever) reports longestSeconds.
+    added. A loop that does not lose level (a gain of 1 or more: narrow widths add the other side
+    to each, and the line then holds the echoes at its +18 dB ceiling for ever) reports
+    longestSeconds.
 */
 namespace EchoTail
 {
