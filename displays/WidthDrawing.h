@@ -36,7 +36,10 @@ private:
     };
 
     Geometry geometry() const;
-    void drawSpark (juce::Graphics&, const Spark&, const Geometry&) const;
+    void drawSpark (juce::Graphics&, const Spark&, const Geometry&);
+    void fillDot (juce::Graphics&, juce::Rectangle<float>);
+
+    juce::Path dot; // reused by fillDot, so painting allocates no path per dot
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WidthDrawing)
 };

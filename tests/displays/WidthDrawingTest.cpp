@@ -1,7 +1,11 @@
 #include "displays/WidthDrawing.h"
+#include "support/ComponentRendering.h"
 #include "support/GraphicsRecorder.h"
+#include "support/ImageComparison.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace
 {
@@ -165,4 +169,107 @@ TEST (WidthDrawing, BarsAreDrawnOverTheSparks)
     EXPECT_EQ (recorder.fills[recorder.fills.size() - 2].fill.colour, barCyan);
     EXPECT_EQ (recorder.fills.back().fill.colour, barCyan);
 }
+
+/** The strip as it has always been drawn, one juce::Graphics call per shape with a new ellipse
+    path for every dot: what the strip must keep showing, pixel for pixel, however it is drawn. */
+void paintAsEver (juce::Graphics& g, float W, float H, float width, const juce::Array<WidthDrawing::Spark>& sparks)
+{
+    const juce::Colour glow { 0xff10c4e8 }, bar { 0xff54d4ee };
+    const auto c = W / 2.0f, b = 0.16f * W, s = (c - b) * width, L = c - s, R = c + s;
+
+    g.fillAll (juce::Colour (0xff0a0a0f));
+    const auto a = (float) (1.0 - 0.8 * width);
+    if (s > 1.0f)
+    {
+        g.setGradientFill (juce::ColourGradient (glow.withAlpha (a), L, H / 2.0f, glow.withAlpha (0.8f * a), c, H / 2.0f, false));
+        g.fillRect (juce::Rectangle<float> (L, 0.0f, s, H));
+        g.setGradientFill (juce::ColourGradient (glow.withAlpha (a), R, H / 2.0f, glow.withAlpha (0.8f * a), c, H / 2.0f, false));
+        g.fillRect (juce::Rectangle<float> (c, 0.0f, s, H));
+    }
+
+    for (const auto& spark : sparks)
+    {
+        const auto x0 = spark.fromLeft ? L : R;
+        const auto x1 = spark.fromLeft ? std::min (c + s / 2.0f, R) : std::max (c - s / 2.0f, L);
+        const auto y = spark.row * H, d = spark.speed * 0.25f + 1.0f;
+        for (int j = 0; j < 6; ++j)
+        {
+            const auto p = ((float) j / -6.0f) * 0.06f + spark.progress;
+            if (p < 0.0f || p > 1.0f)
+                continue;
+            const auto f = (0.5f - (float) j / 12.0f) * 0.2f;
+            const auto x = x0 + p * (x1 - x0);
+            g.setColour (bar.withAlpha (0.7f * f));
+            g.fillEllipse (x - (d + 1.0f) / 2.0f, y - (d + 1.0f) / 2.0f, d + 1.0f, d + 1.0f);
+            g.setColour (glow.withAlpha (f));
+            g.fillEllipse (x - d / 2.0f, y - d / 2.0f, d, d);
+        }
+    }
+
+    g.setColour (bar);
+    g.fillRect (juce::Rectangle<float> (L - b, 0.0f, b, H));
+    g.fillRect (juce::Rectangle<float> (R, 0.0f, b, H));
+}
+
+bool sameBytes (const juce::Image& a, const juce::Image& b)
+{
+    const juce::Image::BitmapData da (a, juce::Image::BitmapData::readOnly), db (b, juce::Image::BitmapData::readOnly);
+    for (int y = 0; y < a.getHeight(); ++y)
+        if (std::memcmp (da.getLinePointer (y), db.getLinePointer (y), (size_t) (a.getWidth() * da.pixelStride)) != 0)
+            return false;
+    return true;
+}
+
+/** Sparks anywhere on their way: before their start, along the path, fading out past its end. */
+juce::Array<WidthDrawing::Spark> scatteredSparks (juce::Random& random)
+{
+    juce::Array<WidthDrawing::Spark> sparks;
+    for (int i = 0; i < 15; ++i)
+        sparks.add ({ random.nextFloat(), random.nextFloat() * 1.3f - 0.05f, 0.5f + 1.5f * random.nextFloat(), random.nextBool() });
+    return sparks;
+}
+
+TEST (WidthDrawing, EveryPixelIsAsTheStripHasAlwaysBeenDrawn)
+{
+    // The strip at the window's default size and at its smallest and largest, in the window
+    // (an offset) and in a repaint of part of it (a clip), over many states of the sparks.
+    const juce::Point<int> sizes[] = { { 594, 21 }, { 384, 21 }, { 792, 28 }, { 108, 3 } };
+    const float widths[] = { 1.0f, 0.62f, 0.3f, 0.005f, 0.0f };
+    const juce::Point<int> offsets[] = { { 0, 0 }, { 253, 388 }, { 7, 3 } };
+    juce::Random random (1515);
+
+    for (auto size : sizes)
+        for (auto width : widths)
+            for (auto offset : offsets)
+                for (int state = 0; state < 6; ++state)
+                {
+                    WidthDrawing strip;
+                    strip.setSize (size.x, size.y);
+                    strip.widthValue = width;
+                    strip.sparks = scatteredSparks (random);
+                    // The last states repaint only part of the strip, as a window may.
+                    const auto clip = state < 4 ? strip.getLocalBounds() : juce::Rectangle<int> (size.x / 5, 0, size.x / 2, size.y).translated (state, 0);
+
+                    const auto draw = [&] (auto&& paint)
+                    {
+                        juce::Image image (juce::Image::ARGB, offset.x + size.x, offset.y + size.y, true);
+                        juce::Graphics g (image);
+                        g.setOrigin (offset);
+                        g.reduceClipRegion (clip);
+                        paint (g);
+                        return image;
+                    };
+                    const auto drawn = draw ([&] (juce::Graphics& g) { strip.paint (g); });
+                    const auto expected = draw ([&] (juce::Graphics& g) { paintAsEver (g, (float) size.x, (float) size.y, width, strip.sparks); });
+
+                    if (! sameBytes (drawn, expected))
+                    {
+                        ADD_FAILURE() << size.x << " x " << size.y << ", width " << width << ", offset " << offset.toString() << ", state " << state
+                                      << ": differs in " << testsupport::differingArea (drawn, expected).toString() << "; see "
+                                      << testsupport::writePng (drawn, "width-strip-drawn").getFullPathName();
+                        return;
+                    }
+                }
+}
 } // namespace
+
