@@ -1,5 +1,6 @@
 #pragma once
 
+#include "displays/DisplayStyle.h"
 #include "engine/PluginProcessor.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -27,8 +28,8 @@ public:
     /** Recolours the left and right echoes (a theme's colours) and repaints. */
     void setColours (juce::Colour left, juce::Colour right);
 
-    static inline const juce::Colour defaultLeftColour { 0xff0ae646 }; // green
-    static inline const juce::Colour defaultRightColour { 0xff70e6ec }; // light cyan
+    static inline const juce::Colour defaultLeftColour = DisplayStyle::defaultLeftEcho;
+    static inline const juce::Colour defaultRightColour = DisplayStyle::defaultRightEcho;
 
 private:
     static constexpr size_t kMaxEchoes = 1000;

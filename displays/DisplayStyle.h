@@ -9,6 +9,11 @@ namespace DisplayStyle
     displays blend into it. */
 inline const juce::Colour background { 0xff0a0a0f };
 
+/** The echo display's colours for the left and the right echoes until a theme changes them; the
+    app icon shows its echoes in them too. */
+inline const juce::Colour defaultLeftEcho { 0xff0ae646 }; // green
+inline const juce::Colour defaultRightEcho { 0xff70e6ec }; // light cyan
+
 /** The displays' strokes: mitred joints, butt ends. */
 inline juce::PathStrokeType stroke (float thickness)
 {

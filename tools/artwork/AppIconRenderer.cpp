@@ -8,9 +8,8 @@
 namespace
 {
 const juce::Colour plateColour { 0xff3a3b3f };
-// The echo display's own default colours for the left and the right echoes.
-const juce::Colour leftEchoColour { 0xff0ae646 };
-const juce::Colour rightEchoColour { 0xff70e6ec };
+const juce::Colour leftEchoColour = DisplayStyle::defaultLeftEcho;
+const juce::Colour rightEchoColour = DisplayStyle::defaultRightEcho;
 
 constexpr int numEchoes = 4;
 constexpr float echoDecay = 0.62f; // each echo's height relative to the one before
