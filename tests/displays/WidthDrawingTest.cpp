@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 
 namespace
 {
@@ -211,15 +210,6 @@ void paintAsEver (juce::Graphics& g, float W, float H, float width, const juce::
     g.fillRect (juce::Rectangle<float> (R, 0.0f, b, H));
 }
 
-bool sameBytes (const juce::Image& a, const juce::Image& b)
-{
-    const juce::Image::BitmapData da (a, juce::Image::BitmapData::readOnly), db (b, juce::Image::BitmapData::readOnly);
-    for (int y = 0; y < a.getHeight(); ++y)
-        if (std::memcmp (da.getLinePointer (y), db.getLinePointer (y), (size_t) (a.getWidth() * da.pixelStride)) != 0)
-            return false;
-    return true;
-}
-
 /** Sparks anywhere on their way: before their start, along the path, fading out past its end. */
 juce::Array<WidthDrawing::Spark> scatteredSparks (juce::Random& random)
 {
@@ -262,7 +252,7 @@ TEST (WidthDrawing, EveryPixelIsAsTheStripHasAlwaysBeenDrawn)
                     const auto drawn = draw ([&] (juce::Graphics& g) { strip.paint (g); });
                     const auto expected = draw ([&] (juce::Graphics& g) { paintAsEver (g, (float) size.x, (float) size.y, width, strip.sparks); });
 
-                    if (! sameBytes (drawn, expected))
+                    if (! testsupport::sameBytes (drawn, expected))
                     {
                         ADD_FAILURE() << size.x << " x " << size.y << ", width " << width << ", offset " << offset.toString() << ", state " << state
                                       << ": differs in " << testsupport::differingArea (drawn, expected).toString() << "; see "

@@ -15,24 +15,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 
 namespace
 {
-/** True when two images of one size hold the same bytes (the check runs once per frame). */
-bool sameImage (const juce::Image& a, const juce::Image& b)
-{
-    if (a.getBounds() != b.getBounds())
-        return false;
-
-    const juce::Image::BitmapData da (a, juce::Image::BitmapData::readOnly), db (b, juce::Image::BitmapData::readOnly);
-    for (int y = 0; y < a.getHeight(); ++y)
-        if (std::memcmp (da.getLinePointer (y), db.getLinePointer (y), (size_t) (a.getWidth() * da.pixelStride)) != 0)
-            return false;
-    return true;
-}
-
 /** The editor as a host's window holds it: ticks are given by the test, and every repaint it asks
     for is recorded and painted into the picture the window shows, as a window paints it. */
 class WindowRig : public ::testing::Test
@@ -79,7 +65,7 @@ protected:
     void expectAsIfWhollyRepainted (const juce::String& when)
     {
         const auto whole = testsupport::renderComponent (editor);
-        if (! sameImage (shown, whole))
+        if (! testsupport::sameBytes (shown, whole))
             ADD_FAILURE() << when << ": differs in " << testsupport::differingArea (shown, whole).toString() << "; see "
                           << testsupport::writePng (shown, "partial-repaint-shown").getFullPathName() << " and "
                           << testsupport::writePng (whole, "partial-repaint-whole").getFullPathName();
