@@ -1,6 +1,14 @@
 """What the outside echo checks share: reading the echo lists that peer-bench.sh --impulse and
-echo-positions.py print, and checking their spacing and decay."""
+echo-positions.py print, checking their spacing and decay, and ending the check."""
 import re
+import subprocess
+import sys
+
+
+def echo_report(echo_positions, audio, *options):
+    """What echo-positions.py prints about an audio file (WAV or raw float32)."""
+    return subprocess.run([sys.executable, echo_positions, audio, *options],
+                          capture_output=True, text=True, check=True).stdout
 
 
 def parse_echoes(report):
@@ -35,3 +43,14 @@ def check_echoes(name, channels, spacing, ratio, echoes_checked, tolerance=0.01)
             if k >= 2 and abs(amplitude / peaks[k - 1][1] - ratio) > tolerance:
                 return f"{name}, ch{channel}: echo {k} is {amplitude / peaks[k - 1][1]:.4f} of the one before, expected {ratio:.4f}"
     return None
+
+
+def run_check(main, success=None):
+    """Runs a check's main(), which returns what failed or None: the failure goes to stderr with
+    exit code 1; otherwise the success line, if any, is printed."""
+    failure = main()
+    if failure:
+        print("FAILED: " + failure, file=sys.stderr)
+        sys.exit(1)
+    if success:
+        print(success)

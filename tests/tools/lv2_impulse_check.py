@@ -11,7 +11,7 @@ import os
 import subprocess
 import sys
 
-from echo_checks import check_echoes, parse_echoes
+from echo_checks import check_echoes, parse_echoes, run_check
 
 SPACING = 6000
 RATIO = 0.45
@@ -33,8 +33,4 @@ def main():
 
 
 if __name__ == "__main__":
-    failure = main()
-    if failure:
-        print("FAILED: " + failure, file=sys.stderr)
-        sys.exit(1)
-    print("LV2 impulse response as expected")
+    run_check(main, "LV2 impulse response as expected")

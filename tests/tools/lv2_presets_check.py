@@ -21,7 +21,7 @@ import re
 import subprocess
 import sys
 
-from echo_checks import check_echoes, parse_echoes
+from echo_checks import check_echoes, echo_report, parse_echoes, run_check
 
 PRESET_NAMES = ["Ambient Cloud", "Dotted Dreams", "Dub", "Fast Slapback Echo", "Lo-Fi Tape",
                 "Vocal Slapback", "Wide Stereo"]
@@ -95,8 +95,7 @@ def main():
         run = subprocess.run([host, uri, preset, impulse, response], env=env, capture_output=True, text=True, timeout=120)
         if run.returncode != 0:
             return f"{preset}: the host failed: {run.stderr.strip()}"
-        report = subprocess.run([sys.executable, echo_positions, response, "--max", "8"],
-                                capture_output=True, text=True, check=True).stdout
+        report = echo_report(echo_positions, response, "--max", "8")
         print(f"== preset {preset}\n{report}")
         failure = check_echoes(f"preset {preset}", parse_echoes(report), spacing, ratio, checked)
         if failure:
@@ -105,8 +104,4 @@ def main():
 
 
 if __name__ == "__main__":
-    failure = main()
-    if failure:
-        print("FAILED: " + failure, file=sys.stderr)
-        sys.exit(1)
-    print("The presets are listed and change the echoes as they say")
+    run_check(main, "The presets are listed and change the echoes as they say")

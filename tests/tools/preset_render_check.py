@@ -13,7 +13,7 @@ import re
 import subprocess
 import sys
 
-from echo_checks import check_echoes, parse_echoes
+from echo_checks import check_echoes, echo_report, parse_echoes, run_check
 
 RATE = 48000
 RATIO_TOLERANCE = 0.01
@@ -49,12 +49,6 @@ CASES = [
 ]
 
 
-def echoes(echo_positions, wav):
-    run = subprocess.run([sys.executable, echo_positions, wav, "--threshold", "0.0001"],
-                         capture_output=True, text=True, check=True)
-    return parse_echoes(run.stdout)
-
-
 def main():
     render, echo_positions, work = sys.argv[1:4]
     os.makedirs(work, exist_ok=True)
@@ -68,7 +62,7 @@ def main():
         run = subprocess.run([render, impulse, out, "--preset", preset], cwd=work, capture_output=True, text=True)
         if run.returncode != 0:
             return f"vantoro-render --preset '{preset}' failed ({run.returncode}): {run.stderr.strip()}"
-        failure = check_echoes(preset, echoes(echo_positions, out), spacing, ratio, ECHOES_CHECKED, RATIO_TOLERANCE)
+        failure = check_echoes(preset, parse_echoes(echo_report(echo_positions, out, "--threshold", "0.0001")), spacing, ratio, ECHOES_CHECKED, RATIO_TOLERANCE)
         if failure:
             return failure
         print(f"{preset}: echoes every {spacing} samples, each {ratio:.3f} of the one before")
@@ -76,7 +70,4 @@ def main():
 
 
 if __name__ == "__main__":
-    failure = main()
-    if failure:
-        print("FAILED: " + failure, file=sys.stderr)
-        sys.exit(1)
+    run_check(main)
