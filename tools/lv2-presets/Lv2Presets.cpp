@@ -25,10 +25,7 @@ juce::String uriReference (const juce::String& uri)
 {
     return "<" + uri + ">";
 }
-} // namespace
 
-namespace Lv2Presets
-{
 juce::String uriOf (const juce::String& presetName)
 {
     juce::String slug;
@@ -50,13 +47,19 @@ juce::String uriOf (const juce::String& presetName)
     return pluginUri + ":preset:" + slug;
 }
 
-juce::String stateStringOf (const juce::String& presetName)
+/** The statements that open a preset's block, in the manifest and in presets.ttl alike. */
+juce::String presetSubject (const DelayPreset& preset)
 {
-    const auto preset = FactoryPresets::find (presetName);
-    jassert (preset.has_value());
+    return uriReference (uriOf (preset.name)) + "\n"
+           + "\ta pset:Preset ;\n"
+           + "\tlv2:appliesTo " + uriReference (pluginUri) + " ;\n";
+}
 
+/** The state block of a new processor with the preset applied, as JUCE's base64. */
+juce::String stateStringOf (const DelayPreset& preset)
+{
     VantoroAudioProcessor processor;
-    applyPresetSettings (processor, *preset);
+    applyPresetSettings (processor, preset);
     juce::MemoryBlock state;
     processor.getStateInformation (state);
     return state.toBase64Encoding();
@@ -74,12 +77,10 @@ juce::String presetsTurtle()
     for (const auto& preset : FactoryPresets::make())
     {
         ttl << "\n"
-            << uriReference (uriOf (preset.name)) << "\n"
-            << "\ta pset:Preset ;\n"
-            << "\tlv2:appliesTo " << uriReference (pluginUri) << " ;\n"
+            << presetSubject (preset)
             << "\trdfs:label " << turtleString (preset.name) << " ;\n"
             << "\tstate:state [\n"
-            << "\t\t" << uriReference (stateProperty) << " " << turtleString (stateStringOf (preset.name)) << "\n"
+            << "\t\t" << uriReference (stateProperty) << " " << turtleString (stateStringOf (preset)) << "\n"
             << "\t] .\n";
     }
     return ttl;
@@ -98,15 +99,13 @@ juce::String manifestWithPresets (const juce::String& manifest)
         kept = "@prefix pset:  <http://lv2plug.in/ns/ext/presets#> .\n" + kept;
 
     for (const auto& preset : FactoryPresets::make())
-    {
-        kept << uriReference (uriOf (preset.name)) << "\n"
-             << "\ta pset:Preset ;\n"
-             << "\tlv2:appliesTo " << uriReference (pluginUri) << " ;\n"
-             << "\trdfs:seeAlso <presets.ttl> .\n\n";
-    }
+        kept << presetSubject (preset) << "\trdfs:seeAlso <presets.ttl> .\n\n";
     return kept;
 }
+} // namespace
 
+namespace Lv2Presets
+{
 juce::Result writeInto (const juce::File& bundleFolder)
 {
     const auto manifestFile = bundleFolder.getChildFile ("manifest.ttl");
