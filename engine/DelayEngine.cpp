@@ -150,7 +150,7 @@ VANTORO_STEREO_CLONES void VantoroAudioProcessor::processStereo (float* left, fl
     StereoEchoKernel kernel {
         // (d * (1 - W0)) * 0.5 equals d * ((1 - W0) * 0.5) exactly: halving is exact in float.
         (1.0f - s.widthAtStart) * StereoEchoKernel::half,
-        s.feedback, s.level, s.leftLevel, s.rightLevel,
+        EchoPath::stereoFeedback (s.feedback, s.widthAtStart), s.level, s.leftLevel, s.rightLevel,
         { HighPassFilterLeft.getCoefficient(), HighPassFilterRight.getCoefficient() },
         { LowPassFilterLeft.getCoefficient(), LowPassFilterRight.getCoefficient() },
         { HighPassFilterLeft.getState(), HighPassFilterRight.getState() },

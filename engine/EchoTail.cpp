@@ -78,7 +78,7 @@ double VantoroAudioProcessor::getTailLengthSeconds() const
                                 lineLength - 1);
     const int tripSamples = delay > 0 ? delay : lineLength; // a delay of 0 reads a whole line back
 
-    const double loopFeedback = static_cast<double> (SafeRanges::unitInterval (Feedback.load())) * EchoPath::maxLoopGain;
+    const float feedback = SafeRanges::unitInterval (Feedback.load());
     const double gHighPass = prewarpedCutoff (HighPass.load(), rate);
     const double gLowPass = prewarpedCutoff (LowPass.load(), rate);
 
@@ -90,18 +90,19 @@ double VantoroAudioProcessor::getTailLengthSeconds() const
         // input also reaches the line through them at once, so the first echo is the input
         // plus one trip's worth of it.
         const double band = EchoTail::bandPeakGain (gHighPass, gLowPass);
-        loop.gainPerTrip = loopFeedback * band;
+        loop.gainPerTrip = static_cast<double> (feedback) * EchoPath::maxLoopGain * band;
         loop.firstEchoGain = band * (1.0 + loop.gainPerTrip);
     }
     else
     {
         // The stereo loop leaves the filters outside. Below full width each side takes in
-        // (1 - Width) / 2 of the other, so an echo on both sides grows by that much each trip;
-        // at Width 0 (or a damaged, non-positive one) the sides are averaged, which adds nothing.
-        const float width = Width.load();
-        const double crossfeed = width > 0.0f ? (1.0 - SafeRanges::unitInterval (width)) * 0.5 : 0.0;
+        // (1 - Width) / 2 of the other, so an echo on both sides grows by that much each trip, and
+        // the feedback is lowered where that would keep the echoes from fading; at Width 0 (or a
+        // damaged, non-positive one) the sides are averaged, which adds nothing.
+        const float width = SafeRanges::unitInterval (Width.load());
+        const double crossfeed = width > 0.0f ? (1.0 - width) * 0.5 : 0.0;
         loop.firstEchoGain = 1.0 + crossfeed;
-        loop.gainPerTrip = loopFeedback * loop.firstEchoGain;
+        loop.gainPerTrip = static_cast<double> (EchoPath::stereoFeedback (feedback, width)) * EchoPath::maxLoopGain * loop.firstEchoGain;
     }
     loop.filterRingSeconds = (EchoTail::ringSamples (gHighPass, loop.firstEchoGain)
                               + EchoTail::ringSamples (gLowPass, loop.firstEchoGain))

@@ -8,9 +8,8 @@
     and mutes, which a user can raise again while the echoes still run inside. The gains are the
     filters' steady ones, which a sound's edges can overshoot a little: the count goes on for
     overshootHeadroom (6 dB) more. Whatever rings on in the two filters after the last echo is
-    added. A loop that does not lose level (a gain of 1 or more: narrow widths add the other side
-    to each, and the line then holds the echoes at its +18 dB ceiling for ever) reports
-    longestSeconds.
+    added. The loop gain never exceeds 0.9, so the echoes always fade: at the longest delay and
+    full feedback the tail is a little over three minutes.
 */
 namespace EchoTail
 {
@@ -21,8 +20,8 @@ inline constexpr double audibleFloor = 1.0e-4;
 /** How far the echoes and the filters' ringing are followed below audibleFloor, as a factor. */
 inline constexpr double overshootHeadroom = 2.0;
 
-/** The longest tail reported, for echoes that never fade: finite, so that a host that renders
-    the tail still stops. */
+/** The longest tail reported, for a loop that would not fade (a gain of 1 or more, or not a
+    number), which the processor never runs: finite, so that a host that renders the tail stops. */
 inline constexpr double longestSeconds = 300.0;
 
 /** One trip round the echo loop, as the processor runs it. */

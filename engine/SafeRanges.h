@@ -14,8 +14,8 @@ namespace SafeRanges
     one-pole filter stops decaying, above it it diverges. */
 inline constexpr double maxCutoffFraction = 0.49;
 
-/** Largest magnitude stored into a delay line (+18 dBFS). Narrow widths add the other side's
-    echo to each side, so a high feedback can otherwise grow without bound. */
+/** Largest magnitude stored into a delay line (+18 dBFS): a host may feed in samples far beyond
+    full scale, or infinities, which the loop would otherwise keep for ever. */
 inline constexpr float lineCeiling = 8.0f;
 
 inline float unitInterval (float v) noexcept

@@ -34,14 +34,14 @@ void store (VantoroAudioProcessor& p, const testsupport::ReferenceEcho::Settings
     p.InBpmMode = s.inBpmMode;
 }
 
-// Settings anywhere in the editor's ranges, with feedback low enough that no setting grows
-// and cutoffs below the point where the filters are deliberately limited (at low rates).
+// Settings anywhere in the editor's ranges, with cutoffs below the point where the filters are
+// deliberately limited (at low rates).
 testsupport::ReferenceEcho::Settings randomSettings (juce::Random& random, double sampleRate)
 {
     const int highestCutoff = juce::jmin (20000, (int) (sampleRate * 0.49));
     testsupport::ReferenceEcho::Settings s;
     s.level = random.nextFloat();
-    s.feedback = random.nextFloat() * 0.6f;
+    s.feedback = (float) random.nextInt (101) / 100.0f;
     s.leftLevel = (float) random.nextInt (1001) / 1000.0f;
     s.rightLevel = (float) random.nextInt (1001) / 1000.0f;
     s.width = random.nextInt (4) == 0 ? 0.0f : (float) random.nextInt (1001) / 1000.0f;

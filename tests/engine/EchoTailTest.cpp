@@ -48,7 +48,10 @@ void PrintTo (const TailCase& c, std::ostream* os) { *os << c.name; }
 // With the filters wide open (20 Hz and 20 kHz at 48 kHz, tan (pi f / fs) = 0.001309 and 3.7321)
 // the mono loop passes at most 3.7321 / 3.7334 = 0.99965, so feedback 1.0 keeps 0.89968 a trip and
 // the first echo is 0.99965 x 1.89968 = 1.8990: 100 echoes (1.8990 x 0.89968^99 = 5.4e-5,
-// ^100 = 4.9e-5). A delay of 0 reads a whole line back: every 2 s.
+// ^100 = 4.9e-5). A delay of 0 reads a whole line back: every 2 s. Where a narrow width would
+// lift the loop gain above 0.9 (feedback x k > 1, k = 1 + (1 - width) / 2), the feedback becomes
+// 1 / k: the loop keeps 0.9 a trip and the first echo is k times the input. At width 0.5 (k 1.25)
+// that gives 97 echoes (1.25 x 0.9^96 = 5.05e-5, x 0.9^97 = 4.5e-5).
 const TailCase tailCases[] = {
     // name                       ch  fb     width pp     time   note  bpm     den   HP       LP        echoes trip
     { "feedback0Short",           2, 0.0f,  1.0f, false, 0.05f, 0.0f, 0.0f,   0.0f, 20.0f,   20000.0f, 1,  0.05 },
@@ -61,6 +64,7 @@ const TailCase tailCases[] = {
     { "eighthAt90In6_8",          2, 1.0f,  1.0f, false, 0.0f,  0.5f, 90.0f,  8.0f, 20.0f,   20000.0f, 94, 2.0 / 3.0 },
     { "wholeAt60CutToTheLine",    2, 0.5f,  1.0f, false, 0.0f,  4.0f, 60.0f,  4.0f, 20.0f,   20000.0f, 13, 95999.0 / sampleRate },
     { "narrowWidth",              2, 0.5f,  0.6f, false, 0.05f, 0.0f, 0.0f,   0.0f, 20.0f,   20000.0f, 17, 0.05 },
+    { "halfWidthFullFeedback",    2, 1.0f,  0.5f, false, 0.05f, 0.0f, 0.0f,   0.0f, 20.0f,   20000.0f, 97, 0.05 },
     { "pingPongHalf",             2, 0.5f,  1.0f, true,  0.05f, 0.0f, 0.0f,   0.0f, 20.0f,   20000.0f, 13, 0.05 },
     { "monoFullFeedback",         1, 1.0f,  1.0f, false, 0.05f, 0.0f, 0.0f,   0.0f, 20.0f,   20000.0f, 100, 0.05 },
     { "zeroDelayIsAWholeLine",    2, 0.5f,  1.0f, false, 0.0f,  0.0f, 0.0f,   0.0f, 20.0f,   20000.0f, 13, 2.0 },
@@ -157,22 +161,42 @@ TEST (EchoTailLimits, IsNothingWhileTheEffectIsOff)
     EXPECT_EQ (rig.processor.getTailLengthSeconds(), 0.0);
 }
 
-TEST (EchoTailLimits, EchoesThatNeverFadeReportAFiniteLongestTail)
+// Settings whose loop gain 0.9 x feedback x (1 + (1 - width) / 2) is above 1: their echoes once
+// grew to the line's ceiling and stayed there. Each impulse must now fade below -60 dB within the
+// tail the processor reports.
+TEST (EchoTailLimits, EchoesOfNarrowWidthsAtHighFeedbackFadeWithinTheTail)
 {
-    // At width 0.5 each side takes in a quarter of the other: at full feedback the loop gain is
-    // 0.9 x 1.25 > 1 and the echoes stay at the line's ceiling.
-    auto c = tailCases[4];
-    c.width = 0.5f;
-    TailRig rig (c);
-    const double tail = rig.processor.getTailLengthSeconds();
-    EXPECT_GT (tail, 60.0);
-    EXPECT_LT (tail, 600.0);
+    struct Narrow
+    {
+        float width, feedback;
+        bool pingPong;
+    };
+    const Narrow narrows[] = {
+        { 0.5f, 1.0f, false }, { 0.01f, 1.0f, false }, { 0.001f, 0.8f, false }, { 0.7f, 0.99f, false },
+        { 0.5f, 1.0f, true },  { 0.1f, 1.0f, true },   { 0.01f, 0.9f, true },
+    };
+    constexpr float minus60dB = 1.0e-3f;
 
-    juce::AudioBuffer<float> impulse = rig.impulse (rig.block);
-    rig.run (impulse);
-    const auto later = rig.run (rig.silence ((int) (9.0 * sampleRate)));
-    EXPECT_GT (testsupport::maxMagnitude (later, 0, later.getNumSamples() - (int) sampleRate, later.getNumSamples()), 1.0f)
-        << "the echoes of this setting do not fade";
+    for (const auto& n : narrows)
+    {
+        auto c = tailCases[4]; // 50 ms
+        c.width = n.width;
+        c.feedback = n.feedback;
+        c.pingPong = n.pingPong;
+        TailRig rig (c);
+        const double tail = rig.processor.getTailLengthSeconds();
+        const int tailSamples = (int) std::ceil (tail * sampleRate);
+        const auto out = rig.run (rig.impulse (tailSamples + (int) sampleRate));
+        const auto name = ::testing::Message() << "width " << n.width << ", feedback " << n.feedback << (n.pingPong ? ", ping-pong" : "");
+
+        EXPECT_LT (tail, 60.0) << name;
+        for (int ch = 0; ch < 2; ++ch)
+        {
+            EXPECT_GT (testsupport::maxMagnitude (out, ch, 1, tailSamples), 0.5f) << name << ": it echoes";
+            EXPECT_LT (testsupport::maxMagnitude (out, ch, tailSamples, out.getNumSamples()), minus60dB)
+                << name << ", channel " << ch << ": still above -60 dB after the reported tail of " << tail << " s";
+        }
+    }
 }
 
 TEST (EchoTailLimits, DamagedSettingsGiveAFiniteTailThatCoversTheirEchoes)

@@ -46,6 +46,16 @@ public:
             delay = length - 1;
         const int readOffset = length - delay;
         int w = writePosition;
+
+        // A narrow stereo width feeds each side (1 - width) / 2 of the other: where that would lift
+        // the loop gain above 0.9, the block feeds back 1 / k with k = 1 + (1 - width) x 0.5.
+        float feedback = s.feedback;
+        if (buffer.getNumChannels() > 1 && s.width > 0.0f)
+        {
+            const float k = 1.0f + (1.0f - s.width) * 0.5f;
+            if (s.feedback * k > 1.0f)
+                feedback = 1.0f / k;
+        }
         const int n = buffer.getNumSamples();
 
         for (int i = 0; i < n; ++i)
@@ -76,13 +86,13 @@ public:
                 }
                 if (s.pingPong)
                 {
-                    lineL[(size_t) w] = (mR * s.feedback) * 0.9f;
-                    lineR[(size_t) w] = xR + (mL * s.feedback) * 0.9f;
+                    lineL[(size_t) w] = (mR * feedback) * 0.9f;
+                    lineR[(size_t) w] = xR + (mL * feedback) * 0.9f;
                 }
                 else
                 {
-                    lineL[(size_t) w] = xL + (mL * s.feedback) * 0.9f;
-                    lineR[(size_t) w] = xR + (mR * s.feedback) * 0.9f;
+                    lineL[(size_t) w] = xL + (mL * feedback) * 0.9f;
+                    lineR[(size_t) w] = xR + (mR * feedback) * 0.9f;
                 }
                 const float yL = lpL.processSample (0, hpL.processSample (0, mL));
                 const float yR = lpR.processSample (0, hpR.processSample (0, mR));
