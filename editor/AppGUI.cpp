@@ -142,9 +142,7 @@ std::array<AppGUI::KnobSetting, 9> AppGUI::knobSettings()
 
 void AppGUI::setUpKnobs()
 {
-    // Each knob: the look's range first, then the slider's, then its value and picture. The value
-    // is set with the default asynchronous notification and the panel listens from just after,
-    // so a knob whose value moved off its range's low end reports once, shortly after opening.
+    // Each knob: the look's range first, then the slider's; the values follow, all at once.
     for (const auto& setting : knobSettings())
     {
         auto& knob = setting.knob;
@@ -158,16 +156,27 @@ void AppGUI::setUpKnobs()
         knob.setRange (setting.range.minimum, setting.range.maximum, setting.range.interval);
         if (isCutoffKnob (knob))
             knob.setSkewFactorFromMidPoint (cutoffMidPoint);
-        // Snapped first, so a damaged setting (NaN) lands on the range's low end.
-        knob.setValue (setting.range.snap (setting.value));
-        setting.look.updateImage (pictureValueOf (knob));
         knob.addListener (this);
 
         if (setting.label != nullptr)
             setUpValueLabel (*setting.label, knob);
     }
 
+    showKnobSettings();
     installTypedValueActions();
+}
+
+void AppGUI::showKnobSettings()
+{
+    for (const auto& setting : knobSettings())
+    {
+        // Snapped, so a damaged setting (NaN) lands on the range's low end; not reported, so the
+        // snapping never alters the setting.
+        setting.knob.setValue (setting.range.snap (setting.value), juce::dontSendNotification);
+        setting.look.updateImage (pictureValueOf (setting.knob));
+        if (setting.label != nullptr)
+            setting.label->setText (openingText (setting), juce::dontSendNotification);
+    }
 }
 
 void AppGUI::setUpValueLabel (juce::Label& label, const juce::Slider& knob)
@@ -175,7 +184,6 @@ void AppGUI::setUpValueLabel (juce::Label& label, const juce::Slider& knob)
     // The labels beside a caption line up with it, centred-left; the others sit left.
     const auto besideCaption = &label == &levelValueLabel || isCutoffKnob (knob);
 
-    label.setText (plainText (knob), juce::dontSendNotification);
     label.setColour (juce::Label::textColourId, labelTextColour);
     label.setEditable (true, false, false);
     label.setJustificationType (besideCaption ? juce::Justification::centredLeft : juce::Justification::left);
@@ -189,8 +197,8 @@ juce::String AppGUI::plainText (const juce::Slider& knob) const
 
 juce::String AppGUI::openingText (const KnobSetting& setting) const
 {
-    // A knob set off its range's low end reported its value, which rewrote the label; one at its
-    // low end reported nothing, and its label keeps the plain number.
+    // The text a knob's report writes for a knob off its range's low end; the plain number for
+    // one at its low end, as the unit's labels have always shown it there.
     return setting.knob.getValue() != setting.range.minimum ? reportedText (setting.knob) : plainText (setting.knob);
 }
 
@@ -262,18 +270,10 @@ void AppGUI::showRestoredState()
 
     bpmModeShown = processor.InBpmMode.load();
     widthDisplay.widthValue = processor.Width.load();
+    showKnobSettings();
     knobValuesFromRestoredState.clear();
-
-    // Every knob, picture and label as a newly opened panel shows them once its knobs reported,
-    // but without the reports: they would store the knobs' snapped values over the settings.
     for (const auto& setting : knobSettings())
-    {
-        setting.knob.setValue (setting.range.snap (setting.value), juce::dontSendNotification);
-        setting.look.updateImage (pictureValueOf (setting.knob));
-        if (setting.label != nullptr)
-            setting.label->setText (openingText (setting), juce::dontSendNotification);
         knobValuesFromRestoredState[&setting.knob] = setting.knob.getValue();
-    }
 
     echoDisplay.updateData();
     echoOverlay.updateData();

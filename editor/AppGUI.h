@@ -137,6 +137,8 @@ private:
     void showControlsForSettings();
     /** Shows the processor's settings as a newly opened panel would, writing none of them. */
     void showRestoredState();
+    /** Every knob, picture and value label as the settings give them, writing no setting. */
+    void showKnobSettings();
     void describeControls();
 
     /** Each knob with the look that draws its picture. */
@@ -160,8 +162,8 @@ private:
     juce::String reportedText (const juce::Slider& knob) const;
     /** A value label's text before its knob reported: the knob's plain number ("500 ms"). */
     juce::String plainText (const juce::Slider& knob) const;
-    /** A value label's text as a newly opened panel shows it: the reported text once the knob moved
-        off its range's low end, which it reports, and the knob's plain number while it did not. */
+    /** A value label's text as a newly opened panel shows it: the text a knob's report writes once
+        the knob is off its range's low end, and the knob's plain number at its low end. */
     juce::String openingText (const KnobSetting&) const;
 
     bool isCutoffKnob (const juce::Slider&) const;

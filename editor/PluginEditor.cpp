@@ -73,6 +73,7 @@ void VantoroAudioProcessorEditor::timerCallback()
         repaint();
 
     appGUI.frameUpdate();
+    stateChangeNotifier.check();
 }
 
 // The processor creates its editor here, beside the editor, so the engine includes no editor header.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/AppGUI.h"
+#include "editor/StateChangeNotifier.h"
 #include "engine/PluginProcessor.h"
 
 #include <optional>
@@ -23,7 +24,8 @@ public:
     void buttonClicked (juce::Button*) override;
     void sliderValueChanged (juce::Slider*) override;
 
-    /** Repaints after a host tempo change, then steps the panel's animation. */
+    /** Repaints after a host tempo change, steps the panel's animation, and tells the host when
+        the settings changed. */
     void timerCallback() override;
 
     struct Size
@@ -42,6 +44,8 @@ public:
 
 private:
     VantoroAudioProcessor& processor;
+    // Before the panel, so that it goes after it: its last check sees every change the panel made.
+    StateChangeNotifier stateChangeNotifier { processor };
 
 public:
     AppGUI appGUI;

@@ -70,7 +70,7 @@ public:
     std::atomic<float> Width { 1.0f };
     std::atomic<float> Feedback { 0.5f };
     std::atomic<float> Time { 0.5f };
-    std::atomic<float> TimeBPM { 0.25f };
+    std::atomic<float> TimeBPM { 1.0f }; // a quarter note, the note value BpmKnobSelection starts at
 
 private:
     juce::AudioBuffer<float> DelayLineLeft;

@@ -2,6 +2,8 @@
 
 #include "support/ComponentRendering.h"
 
+#include <cmath>
+
 namespace
 {
 struct OpeningCase
@@ -53,20 +55,13 @@ INSTANTIATE_TEST_SUITE_P (States, PanelOpening,
 
 using PanelOpeningTexts = testsupport::PanelRig;
 
-TEST_F (PanelOpeningTexts, KnobsThatMovedOffTheirLowEndRewriteTheirLabelsShortlyAfter)
+TEST_F (PanelOpeningTexts, LabelsShowTheirKnobsFromTheStartAndKeepThat)
 {
     auto& p = create();
 
-    // At first every label holds its knob's plain number.
-    EXPECT_EQ (p.levelValueLabel.getText(), "5");
-    EXPECT_EQ (p.lowPassValueLabel.getText(), "20000");
-    EXPECT_EQ (p.timeValueLabel.getText(), "500 ms");
-
-    testsupport::runMessageLoop();
-
     const std::pair<juce::Label*, const char*> texts[] = {
         { &p.levelValueLabel, "5.0" }, { &p.feedbackValueLabel, "5" }, { &p.lowPassValueLabel, "20000 hz" },
-        // The high-pass knob opens at its low end, 20 Hz, so it reports nothing and keeps its plain number.
+        // At its knob's low end, 20 Hz, a label shows the plain number.
         { &p.highPassValueLabel, "20" }, { &p.leftLevelValueLabel, "100.0 %" }, { &p.rightLevelValueLabel, "100.0 %" },
         { &p.widthValueLabel, "100.0 %" }, { &p.timeValueLabel, "500 ms" },
         { &p.levelCaption, "Level: " }, { &p.feedbackCaption, "Feedback: " }, { &p.highPassCaption, "HP: " }, { &p.lowPassCaption, "LP: " },
@@ -75,11 +70,12 @@ TEST_F (PanelOpeningTexts, KnobsThatMovedOffTheirLowEndRewriteTheirLabelsShortly
     for (const auto& [label, text] : texts)
         EXPECT_EQ (label->getText(), text);
 
-    // The note knob's report writes the note length for its position: the default 1/4.
-    EXPECT_EQ (processor.TimeBPM.load(), 1.0f);
+    testsupport::runMessageLoop();
+    for (const auto& [label, text] : texts)
+        EXPECT_EQ (label->getText(), text) << "after the message loop";
 }
 
-TEST_F (PanelOpeningTexts, ADamagedSettingOpensItsKnobAtTheLowEnd)
+TEST_F (PanelOpeningTexts, ADamagedSettingOpensItsKnobAtTheLowEndAndStaysAsItIs)
 {
     processor.Level = std::numeric_limits<float>::quiet_NaN();
     processor.HighPass = std::numeric_limits<float>::infinity();
@@ -93,8 +89,12 @@ TEST_F (PanelOpeningTexts, ADamagedSettingOpensItsKnobAtTheLowEnd)
     EXPECT_EQ (p.noteKnob.getValue(), 6.0);
     EXPECT_EQ (testsupport::shownFrame (p.levelKnob), 0);
     EXPECT_EQ (testsupport::shownFrame (p.highPassKnob), 300);
-    EXPECT_EQ (processor.BpmKnobSelection.load(), 6);
-    EXPECT_EQ (processor.TimeBPM.load(), 4.0f) << "a whole note";
+    // Shown, not written: the window changes a setting only when the musician does.
+    EXPECT_TRUE (std::isnan (processor.Level.load()));
+    EXPECT_EQ (processor.HighPass.load(), std::numeric_limits<float>::infinity());
+    EXPECT_EQ (processor.Time.load(), -1.0f);
+    EXPECT_EQ (processor.BpmKnobSelection.load(), 9);
+    EXPECT_EQ (processor.TimeBPM.load(), 1.0f);
 }
 
 using Hotspots = testsupport::PanelRig;

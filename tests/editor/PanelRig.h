@@ -35,7 +35,7 @@ protected:
     AppGUI& open (int width = 1101, int height = 540)
     {
         create().setSize (width, height);
-        // Lets the knobs report the values they were opened with, as they do in a window.
+        // Lets whatever the panel posted as it opened happen, as it does in a window.
         runMessageLoop();
         return *panel;
     }

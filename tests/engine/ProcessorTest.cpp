@@ -15,7 +15,7 @@ TEST (Processor, NewInstanceHoldsTheDefaults)
     EXPECT_EQ (p.Width, 1.0f);
     EXPECT_EQ (p.Feedback, 0.5f);
     EXPECT_EQ (p.Time, 0.5f);
-    EXPECT_EQ (p.TimeBPM, 0.25f);
+    EXPECT_EQ (p.TimeBPM, 1.0f) << "a quarter note, as the tempo knob's position 3 shows";
     EXPECT_EQ (p.HostBpm, 120.0f);
     EXPECT_EQ (p.HostTimeSigNumerator, 3.0f);
     EXPECT_EQ (p.HostTimeSigDenominator, 4.0f);

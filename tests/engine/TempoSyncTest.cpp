@@ -65,21 +65,26 @@ TEST (TempoSync, LongNoteValuesStopOneSampleShortOfTheLine)
     EXPECT_EQ (findPeak (out, 0, 90000, 96100).index, 95999);
 }
 
-// A new instance plays a sixteenth note until something sets TimeBPM from the knob, and a
-// host without a play head leaves 120 bpm in 3/4, which does not change the note length.
-TEST (TempoSync, NewInstanceWithoutPlayHeadEchoesASixteenthAt120)
+// A new instance plays the quarter note its tempo knob shows: half a second at 120 bpm, from a
+// host playing in 4/4 and from one without a play head (which leaves 120 bpm in 3/4).
+TEST (TempoSync, NewInstanceEchoesAQuarterNoteAt120)
 {
-    EngineRig rig (48000.0, 2);
-    rig.prepare();
-    const auto out = rig.run (rig.impulse (6100, 0));
-    EXPECT_EQ (findPeak (out, 0, 100, 6100).index, 6000);
-    EXPECT_EQ (rig.processor.HostBpm, 120.0f);
-    EXPECT_EQ (rig.processor.HostTimeSigNumerator, 3.0f);
-    EXPECT_EQ (rig.processor.HostTimeSigDenominator, 4.0f);
-    EXPECT_FALSE (rig.processor.HostTempoChanged);
+    for (const bool withPlayHead : { true, false })
+    {
+        EngineRig rig (48000.0, 2);
+        FixedPlayHead head;
+        head.position.setBpm (120.0);
+        head.position.setTimeSignature (juce::AudioPlayHead::TimeSignature { 4, 4 });
+        if (withPlayHead)
+            rig.processor.setPlayHead (&head);
+        rig.prepare();
 
-    rig.processor.TimeBPM = 1.0f;
-    EXPECT_EQ (rig.processor.computeDelaySamples(), 24000);
+        const auto out = rig.run (rig.impulse (24100, 0));
+        EXPECT_EQ (findPeak (out, 0, 100, 24100).index, 24000) << (withPlayHead ? "4/4 at 120 bpm" : "no play head");
+        EXPECT_EQ (rig.processor.HostBpm, 120.0f);
+        EXPECT_EQ (rig.processor.HostTimeSigNumerator, withPlayHead ? 4.0f : 3.0f);
+        EXPECT_EQ (rig.processor.HostTimeSigDenominator, 4.0f);
+    }
 }
 
 TEST (TempoSync, CaptureCases)

@@ -183,7 +183,7 @@ def lv2_environment(root):
 
 
 def check_lv2_impulse(root, uri, tools, work):
-    """A new instance, in the outside LV2 host peer-bench.sh uses, tempo-synced to a sixteenth
+    """A new instance, in the outside LV2 host peer-bench.sh uses, tempo-synced to a quarter
     note at 120 bpm: the impulse comes back as lv2_impulse_check.py expects of the built LV2."""
     os.makedirs(work, exist_ok=True)
     host, impulse, response = (os.path.join(work, name) for name in ["lv2-host", "impulse.f32", "response.f32"])

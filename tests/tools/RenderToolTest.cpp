@@ -102,7 +102,7 @@ TEST_F (RenderTool, RendersEchoesIntoAFloatWav)
     const Case cases[] = {
         { "StereoFreeTime", 2, { "--set", "InBpmMode=false", "--set", "Time=250" }, 30000, 12000, 30000 },
         { "MonoFreeTimeWithTail", 1, { "--set", "InBpmMode=false", "--set", "Time=100", "--tail", "0.5" }, 30000, 4800, 54000 },
-        { "NewInstanceSixteenth", 2, {}, 30000, 6000, 30000 },
+        { "NewInstanceQuarter", 2, {}, 30000, 24000, 30000 },
         { "HostQuarterAt60", 2, { "--bpm", "60", "--timesig", "4/4", "--set", "BpmKnobSelection=3" }, 60000, 48000, 60000 },
         { "EightsDoubleTheNote", 2, { "--timesig", "6/8", "--set", "BpmKnobSelection=2", "--block", "1" }, 30000, 24000, 30000 },
         // The preset first, then --set on top of it: Dub in free time at 100 ms.

@@ -3,8 +3,8 @@
 
   lv2_impulse_check.py PEER_BENCH_SH LV2_FOLDER URI WORK_FOLDER
 
-A new instance is tempo-synced to a sixteenth note: at 120 bpm and 48 kHz a unit impulse must
-come back every 6000 samples on both channels, each echo about 0.45 (feedback 0.5 x 0.9) of
+A new instance is tempo-synced to a quarter note: at 120 bpm and 48 kHz a unit impulse must
+come back every 24000 samples on both channels, each echo about 0.45 (feedback 0.5 x 0.9) of
 the one before.
 """
 import os
@@ -13,7 +13,7 @@ import sys
 
 from echo_checks import check_echoes, parse_echoes, run_check
 
-SPACING = 6000
+SPACING = 24000
 RATIO = 0.45
 RATIO_TOLERANCE = 0.01
 ECHOES_CHECKED = 4

@@ -10,7 +10,7 @@ for every plug-in); any other error fails the check.
 
 The host sends no transport, so the plug-in keeps its 120 bpm. A unit impulse on both channels
 at 48 kHz then comes back:
-- with no preset (a new instance: a sixteenth note, feedback 0.5): every 6000 samples, each
+- with no preset (a new instance: a quarter note, feedback 0.5): every 24000 samples, each
   echo 0.45 of the one before;
 - with "Dub" (a quarter note, feedback 8): every 24000 samples, each echo 0.72 of the one before;
 - with "Fast Slapback Echo" (90 ms, feedback 1.4, width 5: each side also takes in a quarter of
@@ -34,7 +34,7 @@ JUCE_ERRORS = [  # (message, subject suffix, predicate, object)
     (f"Object not in range <{LV2}Feature>", ":UI", f"{LV2}optionalFeature", "http://lv2plug.in/ns/ext/options#interface"),
 ]
 RENDERS = [  # preset label ("-" for none), spacing, ratio, echoes checked
-    ("-", 6000, 0.45, 4),
+    ("-", 24000, 0.45, 4),
     ("Dub", 24000, 0.72, 4),
     ("Fast Slapback Echo", 4320, 0.1575, 3),
 ]
