@@ -34,6 +34,7 @@ VantoroAudioProcessorEditor::VantoroAudioProcessorEditor (VantoroAudioProcessor&
     : juce::AudioProcessorEditor (withArtworkDecoded (p))
     , processor (p)
     , appGUI (p, userFolder)
+    , hostKeyboard (*this, HostKeyboard::isInsideAHost (p.wrapperType))
 {
     std::optional<float> userAreaHeight;
     if (const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay())
@@ -74,6 +75,7 @@ void VantoroAudioProcessorEditor::timerCallback()
 
     appGUI.frameUpdate();
     stateChangeNotifier.check();
+    hostKeyboard.update();
 }
 
 // The processor creates its editor here, beside the editor, so the engine includes no editor header.

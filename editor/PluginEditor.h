@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/AppGUI.h"
+#include "editor/HostKeyboard.h"
 #include "editor/StateChangeNotifier.h"
 #include "engine/PluginProcessor.h"
 
@@ -24,8 +25,8 @@ public:
     void buttonClicked (juce::Button*) override;
     void sliderValueChanged (juce::Slider*) override;
 
-    /** Repaints after a host tempo change, steps the panel's animation, and tells the host when
-        the settings changed. */
+    /** Repaints after a host tempo change, steps the panel's animation, tells the host when the
+        settings changed, and keeps the keyboard with the host where nothing here uses it. */
     void timerCallback() override;
 
     struct Size
@@ -59,5 +60,8 @@ public:
     juce::TooltipWindow tooltipWindow { this, tooltipDelayMs };
 
 private:
+    // Last: it watches the window and everything in it.
+    HostKeyboard hostKeyboard;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VantoroAudioProcessorEditor)
 };

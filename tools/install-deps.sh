@@ -12,6 +12,7 @@ PACKAGES=(
     fonts-liberation   # becomes JUCE's sans-serif and stands in for Arial: texts render alike everywhere
     libgtest-dev libbenchmark-dev
     xvfb xauth imagemagick x11-utils
+    libxtst-dev  # XTEST: the embedded-window tests click and type as a user does
     liblilv-dev sox valgrind
     clang libclang-rt-14-dev   # libFuzzer and its sanitizer runtimes, for the fuzz targets
     dpkg-dev file lintian desktop-file-utils man-db lilv-utils   # make package and its test

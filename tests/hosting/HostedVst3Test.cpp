@@ -3,6 +3,7 @@
 // destroyed, and audio runs on a thread of its own.
 
 #include "AudioThread.h"
+#include "HostedVst3.h"
 #include "PluginWindow.h"
 #include "engine/DefaultStateBlock.h"
 #include "support/BusLayouts.h"
@@ -25,33 +26,6 @@ namespace
 constexpr double aspectRatio = 2.0396602153778076;
 const juce::Rectangle<int> smallestSize { 200, 98 };
 const juce::Rectangle<int> largestSize { 1200, 588 };
-
-/** The bundle under test: the one in VANTORO_VST3_BUNDLE when that is set (the package test
-    points it into an unpacked package), otherwise the one around the module the build produced. */
-juce::File vst3Bundle()
-{
-    if (const auto* bundle = std::getenv ("VANTORO_VST3_BUNDLE"); bundle != nullptr && *bundle != 0)
-        return juce::File::getCurrentWorkingDirectory().getChildFile (bundle);
-
-    return juce::File (VANTORO_VST3_MODULE).getParentDirectory().getParentDirectory().getParentDirectory();
-}
-
-std::unique_ptr<juce::AudioPluginInstance> loadVantoro (juce::String& error)
-{
-    juce::AudioPluginFormatManager formats;
-    formats.addFormat (new juce::VST3PluginFormat());
-
-    juce::OwnedArray<juce::PluginDescription> found;
-    formats.getFormat (0)->findAllTypesForFile (found, vst3Bundle().getFullPathName());
-
-    if (found.size() != 1)
-    {
-        error = "expected one plug-in in " + vst3Bundle().getFullPathName() + ", found " + juce::String (found.size());
-        return nullptr;
-    }
-
-    return formats.createPluginInstance (*found[0], AudioThread::sampleRate, AudioThread::blockSize, error);
-}
 
 /** The window's first size: half the height of the primary display's user area at the fixed
     ratio, or 712 x 349 when half that height is 300 pixels or less. */
@@ -88,54 +62,6 @@ juce::Rectangle<int> firstSizeAsShown()
 {
     const auto first = firstSizeOnThisDisplay();
     return isWithinTheLimits (first) ? first : largestSize;
-}
-
-/** The bytes Vantoro itself saved, out of a hosted VST3's state. JUCE's host keeps the plug-in's
-    component state as base64 under "IComponent", and JUCE's VST3 wrapper appends its own private
-    data behind the plug-in's bytes: an 8-byte zero, the data, the data's 8-byte size and the
-    marker "JUCEPrivateData". Without that marker, all the bytes are the plug-in's. */
-juce::MemoryBlock vantoroBytesIn (const juce::MemoryBlock& hostState)
-{
-    const auto xml = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize());
-    auto* component = xml != nullptr ? xml->getChildByName ("IComponent") : nullptr;
-    juce::MemoryBlock bytes;
-
-    if (component == nullptr || ! bytes.fromBase64Encoding (component->getAllSubText()))
-        return {};
-
-    const juce::String marker ("JUCEPrivateData");
-    const auto markerSize = (size_t) marker.length();
-    const auto size = bytes.getSize();
-
-    if (size < markerSize + 16 || std::memcmp (bytes.begin() + size - markerSize, marker.toRawUTF8(), markerSize) != 0)
-        return bytes;
-
-    juce::MemoryInputStream in (bytes, false);
-    in.setPosition ((juce::int64) (size - markerSize - 8));
-    const auto privateSize = (size_t) in.readInt64();
-
-    if (privateSize > size - markerSize - 16)
-        return {};
-
-    return { bytes.getData(), size - markerSize - 16 - privateSize };
-}
-
-/** A host state holding the given bytes as the plug-in's component state. */
-juce::MemoryBlock hostStateHolding (const juce::MemoryBlock& vantoroBytes)
-{
-    juce::XmlElement state ("VST3PluginState");
-    state.createNewChildElement ("IComponent")->addTextElement (vantoroBytes.toBase64Encoding());
-
-    juce::MemoryBlock hostState;
-    juce::AudioProcessor::copyXmlToBinary (state, hostState);
-    return hostState;
-}
-
-juce::MemoryBlock hostStateOf (juce::AudioPluginInstance& plugin)
-{
-    juce::MemoryBlock hostState;
-    plugin.getStateInformation (hostState);
-    return hostState;
 }
 
 /** A saved state in which every setting differs from its default, the effect switched on or off. */
