@@ -2,10 +2,9 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-/** Leaves the keyboard with the host when the panel is used with the mouse, so that the host's
-    own shortcuts (space to start and stop its transport) keep working after a knob is turned or
-    a button clicked: on Linux, a plug-in window that takes the keyboard focus on a click keeps
-    the X input focus, and the host then sees no keys.
+/** Keeps mouse clicks from giving the panel's controls the keyboard focus, so that the keys a
+    host's shortcuts use (space for its transport) are not taken by a knob or a button the user
+    last clicked. (Where the X input focus goes on a click inside a host is HostKeyboard's.)
 
     No component of the guarded panel takes the focus from a click, and a click gives away the
     focus a keyboard user left on a control. A text field being typed into keeps it. Tab, the

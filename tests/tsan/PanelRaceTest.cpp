@@ -1,11 +1,13 @@
 // The real main panel, driven as a user drives it (knobs, typed values, click areas, presets,
 // the animation and its paints), against a running audio thread and a host that restores states
-// on a thread of its own, which the panel shows at its ticks. Built with ThreadSanitizer, which
+// on a thread of its own, which the panel shows at its ticks while the editor's notifier compares
+// the state with the one the host knows. Built with ThreadSanitizer, which
 // ends the run with an error at the first data race it sees.
 
 #include "BusyAudioThread.h"
 #include "engine/EngineRig.h"
 #include "editor/AppGUI.h"
+#include "editor/StateChangeNotifier.h"
 #include "presets/FactoryPresets.h"
 #include "support/MessageLoop.h"
 #include "support/TemporaryFolder.h"
@@ -51,6 +53,7 @@ TEST (EditorRaces, ThePanelAgainstProcessing)
     processor.setPlayHead (&head);
     processor.prepareToPlay (48000.0, 128);
 
+    StateChangeNotifier notifier (processor);
     AppGUI panel (processor, userFiles.get());
     panel.setSize (1101, 540);
     juce::Image picture (juce::Image::ARGB, 1101, 540, true);
@@ -95,6 +98,7 @@ TEST (EditorRaces, ThePanelAgainstProcessing)
         }
 
         panel.frameUpdate();
+        notifier.check();
         if (i % 100 == 0)
         {
             juce::Graphics g (picture);
