@@ -55,6 +55,8 @@ HostKeyboard::~HostKeyboard()
         return;
 
     juce::Desktop::getInstance().removeFocusChangeListener (this);
+    if (auto* top = keysHeardOn.getComponent())
+        top->removeKeyListener (this);
     editor.removeMouseListener (this);
     editor.removeComponentListener (this);
     giveFocusBack();
@@ -88,6 +90,10 @@ void HostKeyboard::componentParentHierarchyChanged (juce::Component&)
         return;
 
     marked = window();
+    if (auto* top = keysHeardOn.getComponent())
+        top->removeKeyListener (this);
+    keysHeardOn = editor.getTopLevelComponent();
+    keysHeardOn->addKeyListener (this);
 
     // A time older than any focus change: the X server ignores a request for the focus made at
     // it, and JUCE makes every request for this window at the time this property gives.
@@ -114,6 +120,24 @@ void HostKeyboard::mouseDown (const juce::MouseEvent& e)
 void HostKeyboard::mouseUp (const juce::MouseEvent&) { update(); }
 
 void HostKeyboard::globalFocusChanged (juce::Component*) { update(); }
+
+bool HostKeyboard::keyPressed (const juce::KeyPress& key, juce::Component*)
+{
+    // Heard by the top-level component only when no component has the keyboard focus.
+    if (! key.isKeyCode (juce::KeyPress::tabKey) || juce::Component::getCurrentlyFocusedComponent() != nullptr)
+        return false;
+
+    {
+        juce::XWindowSystemUtilities::ScopedXLock lock;
+        x11().xSetInputFocus (display(), window(), RevertToParent, CurrentTime);
+    }
+    lender = 0;
+    borrowed = false;
+    editor.grabKeyboardFocus();
+    if (auto* focused = juce::Component::getCurrentlyFocusedComponent())
+        focused->moveKeyboardFocusToSibling (! key.getModifiers().isShiftDown());
+    return true;
+}
 
 void HostKeyboard::update()
 {
@@ -200,5 +224,6 @@ void HostKeyboard::componentParentHierarchyChanged (juce::Component&) {}
 void HostKeyboard::mouseDown (const juce::MouseEvent&) {}
 void HostKeyboard::mouseUp (const juce::MouseEvent&) {}
 void HostKeyboard::globalFocusChanged (juce::Component*) {}
+bool HostKeyboard::keyPressed (const juce::KeyPress&, juce::Component*) { return false; }
 
 #endif

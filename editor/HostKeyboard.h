@@ -15,10 +15,17 @@
       open menu or dialog, or a control a keyboard user moved to. Any other key passes on to the
       host's window beneath, as if the plug-in's window were not there;
     - a value typed in after a click, and an open menu or dialog, borrow the X input focus, and
-      give it back to the window that had it as soon as they are done.
+      give it back to the window that had it as soon as they are done;
+    - a Tab the host forwards while nothing here has the keyboard (Ardour's keyboard button
+      sends the plug-in the keys typed into its window) hands the window the keyboard: it takes
+      the X input focus and moves to its first control, and the keys are its own until the user
+      turns back to the host.
     The Standalone app is its own host and keeps JUCE's ways. Elsewhere than on Linux (X11) this
     does nothing. */
-class HostKeyboard : private juce::ComponentListener, private juce::MouseListener, private juce::FocusChangeListener
+class HostKeyboard : private juce::ComponentListener,
+                     private juce::MouseListener,
+                     private juce::FocusChangeListener,
+                     private juce::KeyListener
 {
 public:
     /** Watches the editor's window, when insideAHost; otherwise does nothing at all. */
@@ -39,6 +46,8 @@ private:
     void mouseDown (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
     void globalFocusChanged (juce::Component*) override;
+    /** Keys no component of the window used; a forwarded Tab among them starts keyboard use. */
+    bool keyPressed (const juce::KeyPress&, juce::Component*) override;
 
     /** The X window of the editor's peer; 0 while it has none. */
     unsigned long window() const;
@@ -52,6 +61,8 @@ private:
     const bool active;
 
     unsigned long marked = 0; // the window that has the old user time
+    // The window's top-level component (the format wrapper's), which gets the keys nothing else used.
+    juce::Component::SafePointer<juce::Component> keysHeardOn;
     unsigned long lender = 0; // the host's window that had the keys when the user turned to ours
     bool borrowed = false; // the X input focus is ours (or our menu's or dialog's) on loan from it
     bool keysSelected = true; // as JUCE creates its windows

@@ -264,3 +264,27 @@ TEST_P (EmbeddedEditor, ItTellsTheHostOfAChangeMadeInTheWindowAndOfNothingElse)
 }
 
 INSTANTIATE_TEST_SUITE_P (Formats, EmbeddedEditor, ::testing::ValuesIn (formats), [] (const auto& row) { return std::string (row.param.name); });
+
+// A GTK host that hands the plug-in the keyboard forwards it the keys typed into its window.
+TEST (EmbeddedLv2Editor, ATabTheHostForwardsHandsTheWindowTheKeyboard)
+{
+    XTestInput input;
+    ASSERT_TRUE (input.isAvailable());
+    Lv2UiHost host (VANTORO_LV2_URI, Lv2UiHost::Focus::besideThePlugin);
+    ASSERT_EQ (host.error(), "");
+    host.run (1500);
+    const auto levelOf = [&host]
+    {
+        float level = 0.0f;
+        std::memcpy (&level, host.state().begin(), sizeof (level));
+        return level;
+    };
+    ASSERT_FLOAT_EQ (levelOf(), 0.5f);
+
+    host.forwardKey (XK_Tab);
+    host.run (settle);
+    input.press (XK_Up); // the first control in the Tab order is the level knob
+    host.run (settle);
+    EXPECT_GT (levelOf(), 0.5f) << "the Tab reached the level knob, and the arrow key turned it";
+    EXPECT_EQ (host.takeKeysReceived().size(), 0u);
+}

@@ -359,6 +359,23 @@ juce::Rectangle<int> Lv2UiHost::pluginWindowOnScreen() const
     return { screenX, screenY, (int) width, (int) height };
 }
 
+void Lv2UiHost::forwardKey (unsigned long keysym)
+{
+    XKeyEvent key {};
+    key.display = impl->display;
+    key.window = impl->pluginWindow;
+    key.root = DefaultRootWindow (impl->display);
+    key.time = CurrentTime;
+    key.keycode = XKeysymToKeycode (impl->display, (KeySym) keysym);
+    key.same_screen = True;
+    for (const int type : { KeyPress, KeyRelease })
+    {
+        key.type = type;
+        XSendEvent (impl->display, impl->pluginWindow, False, NoEventMask, reinterpret_cast<XEvent*> (&key));
+    }
+    XFlush (impl->display);
+}
+
 std::vector<unsigned long> Lv2UiHost::takeKeysReceived() { return std::exchange (impl->keys, {}); }
 
 juce::MemoryBlock Lv2UiHost::state()

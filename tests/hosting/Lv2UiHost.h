@@ -41,6 +41,11 @@ public:
     /** Runs the host's event loop for a while: its own X events and the UI's idle calls. */
     void run (int milliseconds);
 
+    /** Sends the plug-in's window a press and release of this key, as suil does with the keys
+        typed into a GTK host's window once the host hands the plug-in the keyboard (Ardour's
+        keyboard button). */
+    void forwardKey (unsigned long keysym);
+
     /** The keys (X keysyms) that reached the host's windows since the last call. */
     std::vector<unsigned long> takeKeysReceived();
 
