@@ -98,8 +98,10 @@ TEST (RenderedDocs, PicturesShowWhatTheBuiltCodeDraws)
                          return;
                      }
                      const auto difference = testsupport::differenceBeyondRasterising (before, now);
-                     EXPECT_EQ (difference.pixels, 0) << shown (kept) << " is stale: " << difference.pixels << " of its pixels differ from the built code's, within "
-                                                      << difference.area.toString() << " (" << made.getFullPathName() << "): " << remedy;
+                     const auto& area = difference.area;
+                     EXPECT_EQ (difference.pixels, 0) << shown (kept) << " is stale: " << difference.pixels << " of its pixels differ from the built code's, in the "
+                                                      << area.getWidth() << " x " << area.getHeight() << " pixels from (" << area.getX() << ", " << area.getY()
+                                                      << ") (" << made.getFullPathName() << "): " << remedy;
                  });
 }
 

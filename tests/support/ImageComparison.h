@@ -59,67 +59,47 @@ inline int largestChannelDifference (const juce::Image& a, const juce::Image& b)
     return largest;
 }
 
-/** What sets two pictures of one size apart beyond what font rasterising can: the pixels that
-    differ in flat parts of a picture, where no edge is, and the pixels whose colour the other
-    picture has nowhere within one pixel of them; with the area holding them all. */
+/** What sets two pictures of one size apart beyond what font rasterising can: the pixels whose
+    colour the other picture has nowhere within one pixel of them, and the area holding them. */
 struct DifferenceBeyondRasterising
 {
     int pixels = 0;
     juce::Rectangle<int> area;
 };
 
-/** Compares two pictures of one size, allowing what another FreeType or another version of a
-    font changes: glyph edges up to a pixel away and shaded differently. Such a change never
-    reaches a flat part of a picture (every channel of a pixel's 3 x 3 neighbourhood within
-    flatness levels of the pixel's own, in both pictures), and never brings a colour that the
-    other picture lacks within a pixel (each channel within shading levels). Channels within
-    sameness levels count as the same. */
+/** Compares two pictures of one size, allowing what another rasteriser or FreeType changes in
+    text: glyph edges placed up to a pixel away, and colours rounded a level or two apart. A
+    pixel passes when the other picture has its colour (each channel within those levels) at the
+    same place or one pixel away, both ways round. A colour that changed by more than the
+    rounding, anywhere, does not pass; neither does anything new, gone or moved further. */
 inline DifferenceBeyondRasterising differenceBeyondRasterising (const juce::Image& a, const juce::Image& b)
 {
-    constexpr int sameness = 2, flatness = 2, shading = 24;
+    constexpr int rounding = 2;
 
     const juce::Image::BitmapData da (a, juce::Image::BitmapData::readOnly), db (b, juce::Image::BitmapData::readOnly);
-    const auto width = a.getWidth(), height = a.getHeight();
+    const auto bounds = a.getBounds();
 
-    const auto distance = [] (juce::Colour p, juce::Colour q)
+    const auto sameColour = [] (juce::Colour p, juce::Colour q)
     {
-        return juce::jmax (std::abs (p.getRed() - q.getRed()), std::abs (p.getGreen() - q.getGreen()), std::abs (p.getBlue() - q.getBlue()),
-                           std::abs (p.getAlpha() - q.getAlpha()));
-    };
-    const auto neighbourhood = [width, height] (int x, int y)
-    {
-        return juce::Rectangle<int> (x - 1, y - 1, 3, 3).getIntersection ({ 0, 0, width, height });
-    };
-    const auto isFlatAround = [&] (const juce::Image::BitmapData& pixels, int x, int y)
-    {
-        const auto centre = pixels.getPixelColour (x, y);
-        const auto around = neighbourhood (x, y);
-        for (int ny = around.getY(); ny < around.getBottom(); ++ny)
-            for (int nx = around.getX(); nx < around.getRight(); ++nx)
-                if (distance (pixels.getPixelColour (nx, ny), centre) > flatness)
-                    return false;
-        return true;
+        return std::abs (p.getRed() - q.getRed()) <= rounding && std::abs (p.getGreen() - q.getGreen()) <= rounding
+            && std::abs (p.getBlue() - q.getBlue()) <= rounding && std::abs (p.getAlpha() - q.getAlpha()) <= rounding;
     };
     const auto hasNearby = [&] (const juce::Image::BitmapData& pixels, int x, int y, juce::Colour colour)
     {
-        const auto around = neighbourhood (x, y);
+        const auto around = juce::Rectangle<int> (x - 1, y - 1, 3, 3).getIntersection (bounds);
         for (int ny = around.getY(); ny < around.getBottom(); ++ny)
             for (int nx = around.getX(); nx < around.getRight(); ++nx)
-                if (distance (pixels.getPixelColour (nx, ny), colour) <= shading)
+                if (sameColour (pixels.getPixelColour (nx, ny), colour))
                     return true;
         return false;
     };
 
     DifferenceBeyondRasterising found;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
+    for (int y = 0; y < bounds.getHeight(); ++y)
+        for (int x = 0; x < bounds.getWidth(); ++x)
         {
             const auto p = da.getPixelColour (x, y), q = db.getPixelColour (x, y);
-            if (distance (p, q) <= sameness)
-                continue;
-
-            const auto onAnEdge = ! isFlatAround (da, x, y) || ! isFlatAround (db, x, y);
-            if (onAnEdge && hasNearby (db, x, y, p) && hasNearby (da, x, y, q))
+            if (sameColour (p, q) || (hasNearby (db, x, y, p) && hasNearby (da, x, y, q)))
                 continue;
 
             ++found.pixels;
