@@ -28,7 +28,7 @@ preferences_button=207,51 # (203, 21)
 note_button=763,190 # (759, 160), the note value on the screen
 left_colour_button=254,160 # (250, 130), the theme panel's first button
 menu_bar=4,38,270x35 # the bar's Presets and Preferences, short of the title bar by the margin
-screen_top_right=690,148,170x52 # the screen's mode and note value, above the echo display
+screen_top_right=660,148,200x52 # the screen's mode and note value, above the echo display
 theme_buttons=104,130,300x200 # the theme panel's six buttons
 
 # Down past the seven factory presets to the user preset, whose menu Right opens.
