@@ -36,6 +36,9 @@ const Area rightSide = devicePart (artwork::layout::rightColumn);
 /** The screen with the buttons and knobs on its right. */
 const Area screenAndRightSide = screen.getUnion (rightSide);
 
+/** The theme panel's six buttons, over the dimmed window round them. */
+const Area themePanelButtons = layout.themeSettings.withHeight (250).expanded (16);
+
 const ThemeColours otherColours { juce::Colour (0xffff9a1f), juce::Colour (0xffd86bff), juce::Colour (0xfff2e85a) };
 
 juce::Image whole (const ManualWindow::Settings& settings = {}) { return ManualWindow (settings).picture(); }
@@ -78,6 +81,13 @@ juce::Image filterCurveFadingIn()
     return window.picture (screenAndViews);
 }
 
+juce::Image themePanel()
+{
+    ManualWindow window;
+    window.panel().menuBar.openPreferencesCallback();
+    return window.picture (themePanelButtons);
+}
+
 juce::Image keyboardFocus()
 {
     ManualWindow window;
@@ -109,6 +119,7 @@ std::vector<ManualPicture> manualPictures()
         { "eq-view", [] { return eqView (shapedFilters); } },
         { "filter-curve-fading-in", filterCurveFadingIn },
         { "ping-pong-mute-left", [] { return part (screenAndRightSide, [] (VantoroAudioProcessor& p) { p.PingPong = true; p.LeftMuted = true; }); } },
+        { "theme-panel", themePanel },
         { "other-colours", [] { return sideBySide (ManualWindow ([] (VantoroAudioProcessor& p) { p.PingPong = true; }, otherColours).picture (screenAndViews),
                                                    eqView (shapedFilters, otherColours)); } },
         { "keyboard-focus", keyboardFocus },
