@@ -15,6 +15,10 @@
 #                         click X,Y   a left click at X,Y of the window (its frame included)
 #                         key K ...   key presses, named as xdotool names them (Down, Return)
 #                         popups N    wait until N windows besides the app's are up
+#                         window NAME wait until a window of that title is up (a dialog)
+#                         unfocus     give the keyboard focus to the screen itself: a text
+#                                     field then shows neither caret nor selection, so the
+#                                     shot does not depend on when the caret blinked
 #   --popups MARGIN     shoot the windows the actions opened (menus, dialogs, the colour
 #                       picker) with MARGIN pixels of the screen round them, not the window
 #   --show X,Y,WxH      an area of the window the popups shot shows too (the button a menu
@@ -50,7 +54,7 @@ while [ $# -gt 0 ]; do
         --do) actions+=("$2"); shift 2 ;;
         --popups) popup_margin="$2"; shift 2 ;;
         --show) shown_areas+=("$2"); shift 2 ;;
-        -h | --help) sed -n '2,29p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+        -h | --help) sed -n '2,32p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
         -*) echo "$me: unknown option $1 (see --help)" >&2; exit 2 ;;
         *) out="$1"; shift ;;
     esac
@@ -72,7 +76,7 @@ for area in "${shown_areas[@]}"; do
     [[ "$area" =~ ^[0-9]+,[0-9]+,[0-9]+x[0-9]+$ ]] || { echo "$me: --show wants X,Y,WxH, got '$area'" >&2; exit 2; }
 done
 for action in "${actions[@]}"; do
-    [[ "$action" =~ ^(click\ [0-9]+,[0-9]+|key( [A-Za-z0-9_]+)+|popups\ [0-9]+)$ ]] || { echo "$me: unknown action '$action' (see --help)" >&2; exit 2; }
+    [[ "$action" =~ ^(click\ [0-9]+,[0-9]+|key( [A-Za-z0-9_]+)+|popups\ [0-9]+|window\ .+|unfocus)$ ]] || { echo "$me: unknown action '$action' (see --help)" >&2; exit 2; }
 done
 [ -x "$app" ] || fail "no Standalone app at $app (build it first: make build)"
 tools=(xvfb-run import identify xwininfo)
@@ -192,12 +196,30 @@ act() {
             xdotool key --delay 100 "${words[@]:1}"
             sleep 0.3
             ;;
+        unfocus)
+            # The pointer goes too, to the screen's corner, where no window of the app lies:
+            # without a window manager the focus would follow it back.
+            xdotool mousemove 0 0 windowfocus "$(xwininfo -root | awk '/Window id:/ { print $4 }')"
+            sleep 0.3
+            ;;
         popups)
             for _ in $(seq $((timeout_s * 10))); do
                 [ "$(popup_windows | wc -l)" -ge "${words[1]}" ] && return 0
                 sleep 0.1
             done
             fail "after '${actions[*]}', fewer than ${words[1]} windows came up besides the app's within ${timeout_s} s"
+            ;;
+        window)
+            local title="${1#window }"
+            for _ in $(seq $((timeout_s * 10))); do
+                if { xwininfo -root -children 2> /dev/null || true; } | grep -qF "\"$title\": ("; then
+                    # Time to take the keyboard focus, as a dialog does once it is up.
+                    sleep 0.5
+                    return 0
+                fi
+                sleep 0.1
+            done
+            fail "after '${actions[*]}', no window '$title' came up within ${timeout_s} s"
             ;;
     esac
 }

@@ -2,7 +2,7 @@
 # The manual's pictures of the menus and dialogs: the Standalone app on a 1920 x 1080 screen of
 # its own, used as a user would, one fresh start per picture (tools/screenshot-standalone.sh).
 # Each shot shows what opened and the control it opened from, and leaves out the width strip,
-# whose sparks never stand still.
+# whose sparks never stand still; a dialog is shot without the keyboard focus, whose caret blinks.
 #
 #   tools/docs/standalone-pictures.sh APP FOLDER
 set -euo pipefail
@@ -36,9 +36,10 @@ to_user_preset="key Down Down Down Down Down Down Down Down Right"
 
 shoot preset-menu --home-file "$user_preset" --do "click $presets_button" --do "popups 1" \
     --do "$to_user_preset" --do "popups 2" --popups 8 --show "$menu_bar"
-shoot save-dialog --do "click $presets_button" --do "popups 1" --do "key Up Return" --do "popups 1" --popups 0
+shoot save-dialog --do "click $presets_button" --do "popups 1" --do "key Up Return" --do "window Save Preset" \
+    --do unfocus --popups 0
 shoot rename-dialog --home-file "$user_preset" --do "click $presets_button" --do "popups 1" \
-    --do "$to_user_preset" --do "popups 2" --do "key Down Return" --do "popups 1" --popups 0
+    --do "$to_user_preset" --do "popups 2" --do "key Down Return" --do "window Rename Preset" --do unfocus --popups 0
 shoot note-menu --do "click $note_button" --do "popups 1" --popups 12 --show "$screen_top_right"
 shoot preferences-menu --do "click $preferences_button" --do "popups 1" --popups 8 --show "$menu_bar"
 shoot colour-picker --do "click $preferences_button" --do "popups 1" --do "key Down Down Return" \
