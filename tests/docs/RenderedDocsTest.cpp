@@ -125,7 +125,7 @@ TEST (RenderedDocs, SoundsHoldTheSamplesTheBuiltCodeMakes)
                      }
                      const auto difference = largestSampleDifference (*before, *now);
                      EXPECT_LE (difference, sampleTolerance) << shown (kept) << " is stale: its samples differ from the built code's by up to "
-                                                             << juce::Decibels::gainToDecibels (difference) << " dBFS: " << remedy;
+                                                             << juce::String (juce::Decibels::gainToDecibels (difference), 1) << " dBFS: " << remedy;
                  });
 }
 } // namespace
