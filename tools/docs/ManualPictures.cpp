@@ -7,6 +7,8 @@
 #include "presets/FactoryPresets.h"
 #include "presets/PresetSettings.h"
 
+#include <optional>
+
 namespace
 {
 using Area = juce::Rectangle<int>;
@@ -45,7 +47,7 @@ juce::Image whole (const ManualWindow::Settings& settings = {}) { return ManualW
 
 juce::Image part (Area area, const ManualWindow::Settings& settings = {}) { return ManualWindow (settings).picture (area); }
 
-/** Two pictures side by side, with a gap of the display's near-black between them. */
+/** Two pictures side by side, with a black gap between them. */
 juce::Image sideBySide (const juce::Image& left, const juce::Image& right)
 {
     constexpr int gap = 12;
@@ -68,6 +70,26 @@ void shapedFilters (VantoroAudioProcessor& p)
 {
     p.HighPass = 300.0f;
     p.LowPass = 6000.0f;
+}
+
+void freeTime (VantoroAudioProcessor& p)
+{
+    p.InBpmMode = false;
+    p.Time = 0.375f;
+}
+
+void pingPong (VantoroAudioProcessor& p) { p.PingPong = true; }
+
+void pingPongLeftMuted (VantoroAudioProcessor& p)
+{
+    p.PingPong = true;
+    p.LeftMuted = true;
+}
+
+/** The echoes with ping-pong and the filter curve, in the theme's colours. */
+juce::Image otherColoursSideBySide()
+{
+    return sideBySide (ManualWindow (pingPong, otherColours).picture (screenAndViews), eqView (shapedFilters, otherColours));
 }
 
 juce::Image filterCurveFadingIn()
@@ -102,8 +124,10 @@ std::vector<ManualPicture> factoryPresetPictures()
 {
     std::vector<ManualPicture> pictures;
     for (const auto& preset : FactoryPresets::make())
-        pictures.push_back ({ "preset-" + presetFileStem (preset.name),
-                              [preset] { return part (screen, [preset] (VantoroAudioProcessor& p) { applyPresetSettings (p, preset); }); } });
+    {
+        const auto loaded = [preset] (VantoroAudioProcessor& p) { applyPresetSettings (p, preset); };
+        pictures.push_back ({ "preset-" + presetFileStem (preset.name), [loaded] { return part (screen, loaded); } });
+    }
     return pictures;
 }
 } // namespace
@@ -115,13 +139,12 @@ std::vector<ManualPicture> manualPictures()
         { "knobs", [] { return part (leftKnobs); } },
         { "right-side", [] { return part (rightSide); } },
         { "tempo-sync", [] { return part (screenAndRightSide); } },
-        { "free-time", [] { return part (screenAndRightSide, [] (VantoroAudioProcessor& p) { p.InBpmMode = false; p.Time = 0.375f; }); } },
+        { "free-time", [] { return part (screenAndRightSide, freeTime); } },
         { "eq-view", [] { return eqView (shapedFilters); } },
         { "filter-curve-fading-in", filterCurveFadingIn },
-        { "ping-pong-mute-left", [] { return part (screenAndRightSide, [] (VantoroAudioProcessor& p) { p.PingPong = true; p.LeftMuted = true; }); } },
+        { "ping-pong-mute-left", [] { return part (screenAndRightSide, pingPongLeftMuted); } },
         { "theme-panel", themePanel },
-        { "other-colours", [] { return sideBySide (ManualWindow ([] (VantoroAudioProcessor& p) { p.PingPong = true; }, otherColours).picture (screenAndViews),
-                                                   eqView (shapedFilters, otherColours)); } },
+        { "other-colours", otherColoursSideBySide },
         { "keyboard-focus", keyboardFocus },
     };
 
