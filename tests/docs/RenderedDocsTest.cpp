@@ -43,21 +43,18 @@ void compareEach (const juce::String& folder, const juce::String& pattern, Compa
 /** The samples of a sound file as sox decodes it, or none when it cannot be read. */
 std::optional<juce::AudioBuffer<float>> decode (const juce::File& sound)
 {
-    const auto wav = juce::File::createTempFile (".wav");
+    const juce::TemporaryFile wav (".wav");
     juce::ChildProcess sox;
-    if (! sox.start (juce::StringArray { "sox", "-V1", sound.getFullPathName(), "-e", "floating-point", "-b", "32", wav.getFullPathName() })
+    if (! sox.start (juce::StringArray { "sox", "-V1", sound.getFullPathName(), "-e", "floating-point", "-b", "32", wav.getFile().getFullPathName() })
         || ! sox.waitForProcessToFinish (60000) || sox.getExitCode() != 0)
         return std::nullopt;
 
-    std::unique_ptr<juce::AudioFormatReader> reader (juce::WavAudioFormat().createReaderFor (wav.createInputStream().release(), true));
-    std::optional<juce::AudioBuffer<float>> samples;
-    if (reader != nullptr)
-    {
-        samples.emplace ((int) reader->numChannels, (int) reader->lengthInSamples);
-        reader->read (&*samples, 0, (int) reader->lengthInSamples, 0, true, true);
-    }
-    reader.reset();
-    wav.deleteFile();
+    const std::unique_ptr<juce::AudioFormatReader> reader (juce::WavAudioFormat().createReaderFor (wav.getFile().createInputStream().release(), true));
+    if (reader == nullptr)
+        return std::nullopt;
+
+    juce::AudioBuffer<float> samples ((int) reader->numChannels, (int) reader->lengthInSamples);
+    reader->read (&samples, 0, (int) reader->lengthInSamples, 0, true, true);
     return samples;
 }
 
