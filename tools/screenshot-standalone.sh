@@ -72,6 +72,8 @@ fail() {
 [[ "$screen" =~ ^[0-9]+x[0-9]+$ ]] || { echo "$me: --screen wants WxH, got '$screen'" >&2; exit 2; }
 [[ -z "$expect" || "$expect" =~ ^[0-9]+x[0-9]+$ ]] || { echo "$me: --expect-size wants WxH, got '$expect'" >&2; exit 2; }
 [[ -z "$popup_margin" || "$popup_margin" =~ ^[0-9]+$ ]] || { echo "$me: --popups wants a margin in pixels, got '$popup_margin'" >&2; exit 2; }
+[[ -z "$popup_margin" || ${#actions[@]} -gt 0 ]] || { echo "$me: --popups shoots what --do actions opened: give some" >&2; exit 2; }
+[[ ${#shown_areas[@]} -eq 0 || -n "$popup_margin" ]] || { echo "$me: --show adds to a --popups shot" >&2; exit 2; }
 for area in "${shown_areas[@]}"; do
     [[ "$area" =~ ^[0-9]+,[0-9]+,[0-9]+x[0-9]+$ ]] || { echo "$me: --show wants X,Y,WxH, got '$area'" >&2; exit 2; }
 done
