@@ -1,5 +1,6 @@
 # The two commands: `make run` and `make test`. Both install what is missing first.
 # `make package` makes the Debian package, `make install` installs system-wide (PREFIX, DESTDIR).
+# `make docs` renders the pictures and sounds of docs/ again from the built code.
 BUILD_DIR ?= build
 TSAN_DIR  ?= build-tsan
 ASAN_DIR  ?= build-asan
@@ -13,7 +14,7 @@ SANITIZED := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTORO_ARTWORK_FROM=$
 ARTEFACTS := $(BUILD_DIR)/Vantoro_artefacts/Release
 PREFIX    ?= /usr/local
 
-.PHONY: run test deps build install-user install package tsan asan fuzzers fuzz bench
+.PHONY: run test deps build install-user install package docs tsan asan fuzzers fuzz bench
 
 deps:
 	@tools/install-deps.sh
@@ -57,6 +58,10 @@ install: build
 # build/vantoro_<version>_amd64.deb, from the release tree.
 package: build
 	@cmake --build $(BUILD_DIR) --target package
+
+# docs/pictures and docs/sounds, from the release tree (cmake/Docs.cmake).
+docs: build
+	@cmake --build $(BUILD_DIR) --target docs
 
 # The race test needs its own ThreadSanitizer build of the shared code. The sanitizer trees come
 # after the release tree, whose artwork they embed.

@@ -14,6 +14,7 @@ PACKAGES=(
     xvfb xauth imagemagick x11-utils
     libxtst-dev  # XTEST: the embedded-window tests click and type as a user does
     liblilv-dev sox valgrind
+    libsox-fmt-all xdotool   # make docs: the sounds as Ogg Vorbis, the Standalone app used as a user would
     clang libclang-rt-14-dev   # libFuzzer and its sanitizer runtimes, for the fuzz targets
     dpkg-dev file lintian desktop-file-utils man-db lilv-utils   # make package and its test
     sordi        # sord_validate, behind lv2_validate: the bundle's statements are checked

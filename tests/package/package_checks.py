@@ -6,13 +6,14 @@
   package_checks.py lv2-found ROOT URI                          lilv finds the LV2 in the package
   package_checks.py lv2-impulse ROOT URI TOOLS WORK             and runs an impulse through it
   package_checks.py desktop-entry ROOT                          the menu entry and its icon
-  package_checks.py man-pages ROOT                              the manual pages
+  package_checks.py man-pages ROOT MANUAL                       the manual pages, and the manual's vantoro-render
   package_checks.py window-icon ROOT                            the Standalone window's icon (needs a display)
 
 ROOT is the folder dpkg-deb unpacked the package into, DEB the package, LV2_BUNDLE and
-VST3_BUNDLE the bundles the build made, TOOLS the shared outside tools (peer-bench-host.c,
-echo-positions.py), WORK a folder for the LV2 host and its files. Each check prints what it found and exits 1 with a
-line starting "FAILED:" when something is wrong.
+VST3_BUNDLE the bundles the build made, MANUAL the musician's manual (docs/manual.md), TOOLS the
+shared outside tools (peer-bench-host.c, echo-positions.py), WORK a folder for the LV2 host and
+its files. Each check prints what it found and exits 1 with a line starting "FAILED:" when
+something is wrong.
 """
 import gzip
 import os
@@ -255,7 +256,17 @@ def write_test_wav(path, seconds=0.5, rate=48000):
         f.writeframes(struct.pack("<hh", 16000, 16000) + b"\0" * 4 * (int(seconds * rate) - 1))
 
 
-def check_man_pages(root):
+def manual_section(manual, title):
+    """One "## " section of the Markdown manual, its code blocks included."""
+    with open(manual, encoding="utf-8") as f:
+        text = f.read()
+    match = re.search(rf"^## {re.escape(title)}\n(.*?)(?=^## |\Z)", text, re.MULTILINE | re.DOTALL)
+    if not match:
+        raise Failure(f"{manual} has no section '{title}'")
+    return match.group(1)
+
+
+def check_man_pages(root, manual):
     man1 = os.path.join(root, "usr/share/man/man1")
     for page in MAN_PAGES:
         rendered_man_page(os.path.join(man1, page))
@@ -269,6 +280,12 @@ def check_man_pages(root):
     if not options or options - documented_options:
         raise Failure(f"options not documented: {sorted(options - documented_options)} (the program knows {sorted(options)})")
 
+    # The manual's section on the program names the same options, and none the program lacks.
+    in_manual = manual_section(manual, "Rendering files with vantoro-render")
+    manual_options = set(re.findall(r"(?<![\w-])(--?[a-z]+)", in_manual))
+    if manual_options != options:
+        raise Failure(f"the manual's vantoro-render section names {sorted(manual_options)}, the program knows {sorted(options)}")
+
     with tempfile.TemporaryDirectory() as work:
         wav = os.path.join(work, "in.wav")
         write_test_wav(wav)
@@ -279,6 +296,9 @@ def check_man_pages(root):
         missing = [k for k in keys.group(1).split(", ") if not re.search(rf"\b{k}\b", section(page, "OPTIONS"))]
         if missing:
             raise Failure(f"setting keys not documented: {missing}")
+        missing = [k for k in keys.group(1).split(", ") if not re.search(rf"\b{k}\b", in_manual)]
+        if missing:
+            raise Failure(f"setting keys missing from the manual's vantoro-render section: {missing}")
 
         status = section(page, "EXIT STATUS")
         for code in ["0", "2"]:
@@ -296,7 +316,7 @@ def check_man_pages(root):
             if result.returncode != 0 or not os.path.isfile(os.path.join(work, words[2])):
                 raise Failure(f"the example '{example}' fails: {result.stderr.strip()}")
     print(f"both pages render without warnings; {len(options)} options, {len(keys.group(1).split(', '))} keys, "
-          f"the exit codes and {len(examples)} working examples documented")
+          f"the exit codes and {len(examples)} working examples documented, the options and keys in the manual too")
 
 
 def top_level_window(name):
