@@ -131,18 +131,23 @@ done
 HOME="$work/home" "$app" > "$work/app.log" 2>&1 &
 app_pid=$!
 
-# The app's top-level window as WxH+X+Y, once it is mapped and viewable; nothing before that.
-window_geometry() {
-    local id
-    id="$({ xwininfo -root -children 2> /dev/null || true; } | awk '$2 == "\"Vantoro\":" { print $1; exit }')"
-    [ -n "$id" ] || return 0
-    { xwininfo -id "$id" 2> /dev/null || true; } | awk '
+# A window's size and place as "W H X Y", once it is mapped and viewable; nothing before that.
+viewable_geometry() {
+    { xwininfo -id "$1" 2> /dev/null || true; } | awk '
         /Absolute upper-left X:/ { x = $NF }
         /Absolute upper-left Y:/ { y = $NF }
         /^ *Width:/ { w = $NF }
         /^ *Height:/ { h = $NF }
         /Map State: IsViewable/ { viewable = 1 }
-        END { if (viewable) printf "%dx%d+%d+%d\n", w, h, x, y }'
+        END { if (viewable) print w, h, x, y }'
+}
+
+# The app's top-level window as WxH+X+Y, once it is mapped and viewable; nothing before that.
+window_geometry() {
+    local id
+    id="$({ xwininfo -root -children 2> /dev/null || true; } | awk '$2 == "\"Vantoro\":" { print $1; exit }')"
+    [ -n "$id" ] || return 0
+    viewable_geometry "$id" | awk '{ printf "%dx%d+%d+%d\n", $1, $2, $3, $4 }'
 }
 
 # Every viewable top-level window but the app's own and JUCE's one-pixel helper window: the
@@ -150,13 +155,7 @@ window_geometry() {
 popup_windows() {
     { xwininfo -root -children 2> /dev/null || true; } | awk '/^ +0x/ && $2 != "\"Vantoro\":" { print $1 }' |
         while read -r id; do
-            { xwininfo -id "$id" 2> /dev/null || true; } | awk '
-                /Absolute upper-left X:/ { x = $NF }
-                /Absolute upper-left Y:/ { y = $NF }
-                /^ *Width:/ { w = $NF }
-                /^ *Height:/ { h = $NF }
-                /Map State: IsViewable/ { viewable = 1 }
-                END { if (viewable && w > 1 && h > 1) print w, h, x, y }'
+            viewable_geometry "$id" | awk '$1 > 1 && $2 > 1'
         done
 }
 
