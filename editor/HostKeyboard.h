@@ -37,7 +37,9 @@ public:
         each click and each change of the keyboard focus. */
     void update();
 
-    /** Whether a plug-in of this wrapper type sits inside a host's window. */
+    /** Whether a plug-in of this wrapper type sits inside a host's window: every format but the
+        Standalone app, and but a processor made directly (as the tests make it), whose window is
+        a top-level window of its own. */
     static bool isInsideAHost (juce::AudioProcessor::WrapperType);
 
 private:
