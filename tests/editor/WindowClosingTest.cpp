@@ -41,13 +41,13 @@ TEST_F (WindowClosing, ANoteChosenAfterTheWindowClosedChangesNothing)
     EXPECT_EQ (processor.BpmKnobSelection.load(), 3);
 }
 
-TEST_F (WindowClosing, WithAKnobReportStillPending)
+TEST_F (WindowClosing, WithKnobReportsStillPending)
 {
-    auto& p = open();
-    // Moved with the knob's own asynchronous report, which the closing window never receives.
-    p.levelKnob.setValue (7.5);
+    // Beyond the knob's range: its report would store 1.0, the knob's end.
+    processor.Level = 1.5f;
+    create();
     panel.reset();
     testsupport::runMessageLoop();
-    EXPECT_EQ (processor.Level.load(), 0.5f);
+    EXPECT_EQ (processor.Level.load(), 1.5f);
 }
 } // namespace
