@@ -10,6 +10,12 @@ namespace
 juce::X11Symbols& x11() { return *juce::X11Symbols::getInstance(); }
 ::Display* display() { return juce::XWindowSystem::getInstance()->getDisplay(); }
 
+void focusOn (::Window window)
+{
+    juce::XWindowSystemUtilities::ScopedXLock lock;
+    x11().xSetInputFocus (display(), window, RevertToParent, CurrentTime);
+}
+
 /** Whether the window is one of this plug-in's own: its editor, a menu, a dialog. */
 bool isOurs (::Window window)
 {
@@ -127,15 +133,13 @@ bool HostKeyboard::keyPressed (const juce::KeyPress& key, juce::Component*)
     if (! key.isKeyCode (juce::KeyPress::tabKey) || juce::Component::getCurrentlyFocusedComponent() != nullptr)
         return false;
 
-    {
-        juce::XWindowSystemUtilities::ScopedXLock lock;
-        x11().xSetInputFocus (display(), window(), RevertToParent, CurrentTime);
-    }
+    focusOn (window());
     lender = 0;
     borrowed = false;
     editor.grabKeyboardFocus();
     if (auto* focused = juce::Component::getCurrentlyFocusedComponent())
         focused->moveKeyboardFocusToSibling (! key.getModifiers().isShiftDown());
+    update();
     return true;
 }
 
@@ -168,8 +172,7 @@ void HostKeyboard::takeFocus()
     if (const auto focus = foreignFocus(); focus != 0)
     {
         lender = focus;
-        juce::XWindowSystemUtilities::ScopedXLock lock;
-        x11().xSetInputFocus (display(), window(), RevertToParent, CurrentTime);
+        focusOn (window());
         borrowed = true;
     }
     else
@@ -186,13 +189,17 @@ void HostKeyboard::giveFocusBack()
 
     borrowed = false;
     // Unless the user has gone on to another window meanwhile.
-    if (foreignFocus() != 0 || lender == 0)
+    if (lender == 0 || foreignFocus() != 0)
         return;
 
-    juce::XWindowSystemUtilities::ScopedXLock lock;
     XWindowAttributes attributes {};
-    if (x11().xGetWindowAttributes (display(), lender, &attributes) != 0 && attributes.map_state == IsViewable)
-        x11().xSetInputFocus (display(), lender, RevertToParent, CurrentTime);
+    const bool viewable = [&]
+    {
+        juce::XWindowSystemUtilities::ScopedXLock lock;
+        return x11().xGetWindowAttributes (display(), lender, &attributes) != 0 && attributes.map_state == IsViewable;
+    }();
+    if (viewable)
+        focusOn (lender);
 }
 
 void HostKeyboard::selectKeys (bool select)
